@@ -1,0 +1,5 @@
+"""Renders the music and the sound effects."""
+
+
+def jobs(data):
+    return ()
