@@ -1,0 +1,69 @@
+#include "runtime/ini.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace drel {
+
+struct Ini::Document : CSimpleIniA {
+  Document() : CSimpleIniA(/*a_bIsUtf8=*/true) { SetSpaces(false); }
+};
+
+Ini::Ini() : document_(std::make_unique<Document>()) {}
+Ini::Ini(Ini&&) noexcept = default;
+Ini& Ini::operator=(Ini&&) noexcept = default;
+Ini::~Ini() = default;
+
+std::optional<Ini> Ini::parse(std::string_view text) {
+  const auto isBinary = [](unsigned char c) {
+    return c < ' ' && c != '\n' && c != '\r' && c != '\t';
+  };
+  Ini ini;
+  if (std::ranges::any_of(text, isBinary) || ini.document_->LoadData(text.data(), text.size()) < 0) {
+    return std::nullopt;
+  }
+  CSimpleIniA::TNamesDepend sections;
+  ini.document_->GetAllSections(sections);
+  const auto hasKeys = [&](const auto& section) {
+    return ini.document_->GetSectionSize(section.pItem) > 0;
+  };
+  if (std::ranges::none_of(sections, hasKeys)) return std::nullopt;
+  return ini;
+}
+
+std::optional<std::string> Ini::text(const std::string& section, const std::string& key) const {
+  const char* found = document_->GetValue(section.c_str(), key.c_str());
+  if (!found) return std::nullopt;
+  std::string_view value = found;
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value);
+}
+
+std::optional<double> Ini::number(const std::string& section, const std::string& key) const {
+  const std::string digits = text(section, key).value_or("");
+  const char* begin = digits.data() + (digits.starts_with('+') ? 1 : 0);
+  const char* end = digits.data() + digits.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void Ini::set(const std::string& section, const std::string& key, int value) {
+  const std::string digits = std::to_string(value);
+  if (text(section, key) != digits) document_->SetValue(section.c_str(), key.c_str(), digits.c_str());
+}
+
+std::string Ini::serialise() const {
+  std::string content;
+  document_->Save(content);
+  return content;
+}
+
+}  // namespace drel
