@@ -14,8 +14,8 @@ RATE = 44100
 OVERSAMPLING = 4  # keeps square and sawtooth waves free of aliases
 
 # Levels in dB below full scale. The game simply adds up what plays, so each leaves headroom.
-MUSIC_RMS = -24
-MUSIC_PEAK = -8
+MUSIC_RMS = -26
+MUSIC_PEAK = -6
 JINGLE_PEAK = -11
 
 
