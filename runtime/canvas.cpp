@@ -55,7 +55,8 @@ void Canvas::write(std::string_view text, Vec2 at, const TextLook& look) {
 double Canvas::textWidth(std::string_view text) const {
   double widest = 0;
   if (font_) {
-    forEachLine(text, [&](std::string_view line) { widest = std::max(widest, font_->width(line)); });
+    forEachLine(text,
+                [&](std::string_view line) { widest = std::max(widest, font_->width(line)); });
   }
   return widest;
 }

@@ -23,7 +23,8 @@ std::optional<Ini> Ini::parse(std::string_view text) {
     return c < ' ' && c != '\n' && c != '\r' && c != '\t';
   };
   Ini ini;
-  if (std::ranges::any_of(text, isBinary) || ini.document_->LoadData(text.data(), text.size()) < 0) {
+  if (std::ranges::any_of(text, isBinary) ||
+      ini.document_->LoadData(text.data(), text.size()) < 0) {
     return std::nullopt;
   }
   CSimpleIniA::TNamesDepend sections;
@@ -57,7 +58,8 @@ std::optional<double> Ini::number(const std::string& section, const std::string&
 
 void Ini::set(const std::string& section, const std::string& key, int value) {
   const std::string digits = std::to_string(value);
-  if (text(section, key) != digits) document_->SetValue(section.c_str(), key.c_str(), digits.c_str());
+  if (text(section, key) != digits)
+    document_->SetValue(section.c_str(), key.c_str(), digits.c_str());
 }
 
 std::string Ini::serialise() const {

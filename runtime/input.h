@@ -61,7 +61,8 @@ class Input {
   const Buttons<Key>& keys() const { return keys_; }
   void setKey(Key key, bool down);
 
-  // A finger in a touch area holds the area's key. Areas are in screen pixels and end with the room.
+  // A finger in a touch area holds the area's key. Areas are in screen pixels and end with the
+  // room.
   void addTouchArea(const Box& area, Key key);
   void clearTouchAreas();
   void moveFinger(std::int64_t finger, Vec2 at);

@@ -1,0 +1,71 @@
+#include "app/rooms.h"
+
+#include "framework/gamepad.h"
+#include "framework/start.h"
+#include "stage/arena.h"
+#include "stage/stage_controllers.h"
+
+namespace drel {
+namespace {
+
+void buildMainMenu(Game& game) {
+  // WIRE(menu): the scenery, the floor and _menuController.
+
+  game.spawn<_gpad_conn>({}).watchForPad();
+}
+
+void buildTown(Game& game) {
+  // WIRE(town): the scenery, the buildings and _townController.
+
+  game.spawn<_gpad_conn>({});
+}
+
+// What the stage room and the slayer arena have in common.
+void buildBattleground(Game& game, int sections) {
+  game.roomBounds.right = sections * sectionWidth;
+  game.spawn<obj_floor>({-floorOverhang, floorY}, sectionCount * sectionWidth + 2 * floorOverhang);
+  // WIRE(display): obj_gamepad at {roomW / 2, scoreRowY}.
+
+  game.spawn<_gpad_conn>({});
+}
+
+void buildStage(Game& game) {
+  buildBattleground(game, sectionCount);
+  if (game.gamemode == Mode::rampage) {
+    game.spawn<obj_rampage_controller>({});
+  } else {
+    game.spawn<obj_level_controller>({});
+  }
+}
+
+void buildArena(Game& game) {
+  buildBattleground(game, 1);
+  // WIRE(bosses): obj_slalyer.
+}
+
+}  // namespace
+
+void buildRoom(Game& game, Room room) {
+  switch (room) {
+    case Room::rm_init:
+      game.spawn<_start>({});
+      break;
+    case Room::rm_mainmenu_hd:
+      buildMainMenu(game);
+      break;
+    case Room::rm_town_hd:
+      buildTown(game);
+      break;
+    case Room::rm_game_hd:
+      buildStage(game);
+      break;
+    case Room::rm_slayer_hd:
+      buildArena(game);
+      break;
+    case Room::rm_ending_hd:
+      // WIRE(scenes): obj_Ending.
+      break;
+  }
+}
+
+}  // namespace drel

@@ -1,0 +1,64 @@
+#include "framework/save/save_store.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/platform.h"
+
+namespace drel {
+
+SaveStore::SaveStore(Platform& platform) : platform_(platform), values_(saveKeys().size()) {}
+
+void SaveStore::scp_ini_begin() {
+  SaveArea& area = platform_.saveArea();
+  if (auto loaded = Ini::parse(area.read(fileName).value_or(""))) {
+    file_ = std::move(*loaded);
+  } else {
+    if (area.exists(fileName)) keepDamagedFile();
+    scp_ini_new();
+  }
+  scp_ini_read();
+}
+
+void SaveStore::keepDamagedFile() {
+  const auto keptAs = platform_.saveArea().setAside(fileName);
+  writable_ = keptAs.has_value();
+  platform_.warn(std::string(fileName) + " cannot be read; " +
+                 (keptAs ? "it is kept as " + *keptAs + " and a new game begins"
+                         : "it cannot be moved aside either, so this game will not be saved"));
+}
+
+void SaveStore::scp_ini_new() {
+  for (const SaveKey& key : saveKeys()) file_.set(key.section, key.name, key.fresh);
+  writeDue_ = true;
+}
+
+void SaveStore::scp_ini_read() {
+  std::ranges::transform(saveKeys(), values_.begin(), [this](const SaveKey& key) {
+    const double value = std::round(file_.number(key.section, key.name).value_or(key.absent));
+    return static_cast<int>(std::clamp<double>(value, key.range.least, key.range.most));
+  });
+}
+
+void SaveStore::scp_ini_write() {
+  store(static_cast<std::size_t>(Option::Fullscreen), values_.size());
+}
+
+void SaveStore::saveAch() {
+  store(static_cast<std::size_t>(Option::Lock_A_1), static_cast<std::size_t>(Option::HeroLevel));
+}
+
+void SaveStore::store(std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    file_.set(saveKeys()[i].section, saveKeys()[i].name, values_[i]);
+  }
+  writeDue_ = true;
+}
+
+void SaveStore::flush() {
+  if (std::exchange(writeDue_, false) && writable_) {
+    platform_.saveArea().write(fileName, file_.serialise());
+  }
+}
+
+}  // namespace drel

@@ -1,0 +1,92 @@
+#include "framework/ui/button.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/ui/text.h"
+
+namespace drel {
+
+void Button::create() {
+  clickable = true;
+  look.scale = scale;
+}
+
+void Button::click() {
+  if (visible && takeSoundTurn() && !mute) fxPlay(snd_click, 0);
+}
+
+bool Button::takeSoundTurn() {
+  if (cansound.running()) return false;
+  cansound.set(0.5_s);
+  return true;
+}
+
+void Button::drawPointer(Canvas& canvas) const {
+  if (selected) canvas.draw(spr_pointer_small_sd, position - Vec2{drawnSize().x * 0.45, 0}, look);
+}
+
+void Button::drawPlate(Canvas& canvas, Vec2 at, std::string_view label) const {
+  if (game().padInUse()) return;
+  canvas.draw(spr_plate, at, {.scale = scale});
+  draw_text_drop_auto(canvas, at, label,
+                      {.shadow = colours::silver, .colour = colours::black, .size = 1.5},
+                      (spr_plate.size.x - 30) * scale);
+}
+
+void p_menu_button::create() {
+  Button::create();
+  sprite = &spr_button_hd;
+  depth = depths::window - 1;
+}
+
+void p_menu_button::draw(Canvas& canvas) {
+  constexpr std::array vines{&spr_vine1, &spr_vine2, &spr_vine3, &spr_vine4, &spr_vine1};
+  Button::draw(canvas);
+  if (vine >= 1 && vine <= std::ssize(vines)) canvas.draw(*vines[vine - 1], position, look);
+  draw_text_drop_auto(canvas, position, text, {colours::darkGrey, color, font_scale, look.alpha},
+                      drawnSize().x - 40 * scale);
+  drawPointer(canvas);
+}
+
+void p_fadebutton::create() {
+  p_menu_button::create();
+  look.alpha = 0;
+}
+
+void p_fadebutton::step() { look.alpha = std::min(1.0, look.alpha + 0.15); }
+
+void DelayedButton::create() {
+  p_menu_button::create();
+  sprite = &spr_plate;
+}
+
+void DelayedButton::click() {
+  if (!visible) return;
+  p_menu_button::click();
+  delay.set(0.25_s);
+}
+
+void DelayedButton::step() {
+  const auto released = [this](PadButton button) { return game().pad().released(button); };
+  if (std::ranges::any_of(padButtons_, released)) click();
+}
+
+void DelayedButton::draw(Canvas& canvas) {
+  if (prompt) drawPrompt(canvas, *prompt, text);
+  drawPlate(canvas, position, text);
+}
+
+void btn_pop_back::create() {
+  DelayedButton::create();
+  text = localizedString("close");
+  prompt = prompts::menuB;
+  answerTo({PadButton::b});
+}
+
+void btn_pop_back::hidePrompt() {
+  prompt.reset();
+  mute = true;
+}
+
+}  // namespace drel

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "framework/object.h"
+#include "framework/ui/prompt.h"
+
+namespace drel {
+
+// Anything that can be clicked, by the mouse or by a gamepad's selection.
+class Button : public Object {
+ public:
+  // Plays the click sound, at most once in half a second. A child calls it first and then acts.
+  virtual void click();
+
+  std::string text;
+  bool selected = false;
+  bool mute = false;
+
+ protected:
+  void create() override;
+  void mouseRelease() override { click(); }
+
+  // True at most once in half a second.
+  bool takeSoundTurn();
+  // The pointer at its left edge, if it is the gamepad's selection.
+  void drawPointer(Canvas& canvas) const;
+  // While no gamepad is in use, a labelled plate that shows the mouse where to click.
+  void drawPlate(Canvas& canvas, Vec2 at, std::string_view label) const;
+
+ private:
+  Timer cansound{this, [] {}};
+};
+
+// The labelled plank of the menus and windows.
+class p_menu_button : public Button {
+ public:
+  double font_scale = 1;
+  Colour color = colours::black;
+  int vine = 1;  // the ornament, 1 to 5; any other is none
+
+ protected:
+  void create() override;
+  void draw(Canvas& canvas) override;
+};
+
+// A button that fades in.
+class p_fadebutton : public p_menu_button {
+ protected:
+  void create() override;
+  void step() override;
+};
+
+// A button that changes the screen, and so acts a quarter second after its click has sounded.
+// Unless a child draws it otherwise, it shows as a gamepad prompt and, to the mouse, as a plate.
+class DelayedButton : public p_menu_button {
+ public:
+  // Ignored while the button is hidden. Another click within the delay starts it over.
+  void click() override;
+  // The gamepad buttons whose release clicks it.
+  void answerTo(std::initializer_list<PadButton> buttons) { padButtons_ = buttons; }
+
+  std::optional<Prompt> prompt;
+
+ protected:
+  virtual void act() = 0;
+
+  void create() override;
+  void step() override;
+  void draw(Canvas& canvas) override;
+
+ private:
+  std::vector<PadButton> padButtons_;
+  Timer delay{this, [this] { act(); }};
+};
+
+// The close button of the town's popups and of the how-to-play card.
+class btn_pop_back final : public DelayedButton {
+ public:
+  explicit btn_pop_back(std::function<void()> close) : close_(std::move(close)) {}
+
+  // For a window that draws the prompt itself: the button is then only its silent plate.
+  void hidePrompt();
+
+ private:
+  void create() override;
+  void act() override { close_(); }
+
+  std::function<void()> close_;
+};
+
+}  // namespace drel
