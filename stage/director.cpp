@@ -6,6 +6,7 @@
 #include "foes/spawner.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
+#include "stage/scenes/banners.h"
 
 namespace drel {
 
@@ -53,9 +54,7 @@ void p_mobboss::announceBoss() {
   showBossWarning();
 }
 
-void p_mobboss::showBossWarning() {
-  // WIRE(scenes): obj_boss_warn at {viewCentreX(), 256 * scale}.
-}
+void p_mobboss::showBossWarning() { spawn<obj_boss_warn>({viewCentreX(), 256 * scale}); }
 
 void p_mobboss::timeOut() {
   game().health = 0;

@@ -11,6 +11,7 @@
 #include "framework/records.h"
 #include "stage/director.h"
 #include "stage/heroes/hero.h"
+#include "stage/scenes/banners.h"
 
 namespace drel {
 namespace {
@@ -47,8 +48,7 @@ void p_level_controller::createHero() {
 void p_level_controller::buildWall(double x) { spawn<obj_lvl_wall>({x, 256 * scale}); }
 
 void p_level_controller::startFight() {
-  // WIRE(scenes): obj_fight at {viewCentreX(), 192 * scale}.
-
+  spawn<obj_fight>({viewCentreX(), 192 * scale});
   boss->startSection();
   isStarted = true;
 }
@@ -85,7 +85,7 @@ void p_level_controller::move(int direction) {
     player->walkRight();
   } else {
     scrollTimer.set(1_frames);
-    // WIRE(scenes): destroy every obj_go.
+    game().destroyAll<obj_go>();
   }
 }
 
@@ -119,8 +119,7 @@ void p_level_controller::advanceAfterMarker() {
 
 void p_level_controller::openWay() {
   transition = std::exchange(stage, 0);
-  // WIRE(scenes): obj_go at {borderAhead() - 150 * scale, roomH / 4}.
-
+  spawn<obj_go>({borderAhead() - 150 * scale, roomH / 4});
   for (obj_lvl_wall& wall : game().all<obj_lvl_wall>()) {
     if (wall.position.x == borderAhead()) wall.destroy();
   }

@@ -9,12 +9,12 @@
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
+#include "stage/scenes/banners.h"
 
 namespace drel {
 
 void p_level_controller::completeStage() {
-  // WIRE(scenes): obj_stagecomplete at {viewCentreX(), 160 * scale}.
-
+  spawn<obj_stagecomplete>({viewCentreX(), 160 * scale});
   scp_update_high_scores(game(), played_);
   send(&_achController::scp_ACH_9, played_);
   playend = played_ >= stageCount;
