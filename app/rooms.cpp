@@ -3,6 +3,7 @@
 #include "framework/gamepad.h"
 #include "framework/start.h"
 #include "stage/arena.h"
+#include "stage/input/controls.h"
 #include "stage/stage_controllers.h"
 
 namespace drel {
@@ -24,8 +25,7 @@ void buildTown(Game& game) {
 void buildBattleground(Game& game, int sections) {
   game.roomBounds.right = sections * sectionWidth;
   game.spawn<obj_floor>({-floorOverhang, floorY}, sectionCount * sectionWidth + 2 * floorOverhang);
-  // WIRE(display): obj_gamepad at {roomW / 2, scoreRowY}.
-
+  game.spawn<obj_gamepad>({});
   game.spawn<_gpad_conn>({});
 }
 

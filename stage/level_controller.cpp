@@ -11,6 +11,7 @@
 #include "framework/records.h"
 #include "stage/director.h"
 #include "stage/heroes/hero.h"
+#include "stage/input/controls.h"
 #include "stage/scenes/banners.h"
 
 namespace drel {
@@ -152,8 +153,7 @@ void p_level_controller::endScroll() {
   for (p_bads& foe : game().all<p_bads>()) foe.shutOut = foe.position.x < borderAhead();
   stage = std::exchange(transition, 0) + 1;
   isHitting = false;
-  // WIRE(display): send(&obj_gamepad::reanchorPcButtons).
-
+  send(&obj_gamepad::reanchorPcButtons);
   scheduleFight();
 }
 

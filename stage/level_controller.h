@@ -21,6 +21,10 @@ class p_level_controller : public Object, public RunningStage {
   void setPlayerIdle();
   void useAction();
   void openPauseMenu() override;
+  // Keyboard and mouse do not pause on the way between two sections.
+  void pauseWithinSection() {
+    if (transition == 0) openPauseMenu();
+  }
 
   // The fight begins one `stageStartDelay` from now.
   void scheduleFight() { fightTimer.set(stageStartDelay); }
