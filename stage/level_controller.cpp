@@ -10,7 +10,10 @@
 #include "framework/game_controller.h"
 #include "framework/records.h"
 #include "stage/director.h"
+#include "stage/heroes/dragon.h"
 #include "stage/heroes/hero.h"
+#include "stage/heroes/mage.h"
+#include "stage/heroes/ninja.h"
 #include "stage/input/controls.h"
 #include "stage/scenes/banners.h"
 
@@ -42,8 +45,21 @@ void p_level_controller::create() {
 }
 
 void p_level_controller::createHero() {
-  // WIRE(heroes): obj_ninja and obj_mage at the same place, obj_dragon at scaled(92, 458).
-  player = spawn<obj_hero>(scaled(64, 478));
+  constexpr Vec2 start = scaled(64, 478);
+  switch (game().gamecharacter) {
+    case Hero::hero:
+      player = spawn<obj_hero>(start);
+      break;
+    case Hero::ninja:
+      player = spawn<obj_ninja>(start);
+      break;
+    case Hero::mage:
+      player = spawn<obj_mage>(start);
+      break;
+    case Hero::dragon:
+      player = spawn<obj_dragon>(scaled(92, 458));
+      break;
+  }
 }
 
 void p_level_controller::buildWall(double x) { spawn<obj_lvl_wall>({x, 256 * scale}); }

@@ -149,6 +149,12 @@ void p_player::raiseMaxHealth() {
   game().setStat(Stat::Health, maxhealth);
 }
 
+void p_player::upgradeWeapon() {
+  nextWeaponStage();
+  weapon.destroy();
+  equip();
+}
+
 void p_player::stepUp(Stat upgrade, int top, int afterTop) {
   const int stage = game().stat(upgrade);
   game().setStat(upgrade, stage < top ? stage + 1 : afterTop);

@@ -26,7 +26,7 @@ class p_player : public Actor {
 
   void raiseSpeed();
   void raiseMaxHealth();
-  virtual void upgradeWeapon() = 0;
+  void upgradeWeapon();
   virtual void upgradeClassItem() = 0;
 
   // How far and how fast loot is drawn to the hero.
@@ -55,8 +55,16 @@ class p_player : public Actor {
   void animationEnd() override;
   void draw(Canvas& canvas) override;
 
+  // Stores the next stage of the weapon.
+  virtual void nextWeaponStage() = 0;
   // Makes the weapon of the stored stage; run at creation and at every respawn.
   virtual void equip() {}
+  // The row of a table that a stored upgrade names, counted from 1; null if it names none.
+  template <class Table>
+  const typename Table::value_type* storedRow(const Table& table, Stat upgrade) const {
+    const int row = game().stat(upgrade);
+    return row >= 1 && row <= std::ssize(table) ? &table[row - 1] : nullptr;
+  }
   // Steps a stored upgrade up by one; from `top` it goes to `afterTop`.
   void stepUp(Stat upgrade, int top, int afterTop);
   // Makes the hero unhurtable for the moment after a hit.

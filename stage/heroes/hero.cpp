@@ -50,10 +50,9 @@ void obj_hero::create() {
 }
 
 void obj_hero::equip() {
-  weapon.destroy();
-  const int stage = game().stat(Stat::Weapon);
-  if (stage >= 1 && stage <= std::ssize(swords))
-    weapon = spawn<p_weapon>(position, swords[stage - 1]);
+  if (const auto* sword = storedRow(swords, Stat::Weapon)) {
+    weapon = spawn<p_weapon>(position, *sword);
+  }
 }
 
 void obj_hero::putOnArmour() {
@@ -84,11 +83,6 @@ void obj_hero::takeHit(int damageToTake, p_bads* attacker) {
 void obj_hero::respawn() {
   p_player::respawn();
   game().setStat(Stat::Bonus, 0);
-}
-
-void obj_hero::upgradeWeapon() {
-  stepUp(Stat::Weapon, 5, 2);
-  equip();
 }
 
 void obj_hero::upgradeClassItem() {

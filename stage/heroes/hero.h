@@ -30,13 +30,13 @@ class obj_hero final : public p_player {
 
   void takeHit(int damageToTake, p_bads* attacker) override;
   void respawn() override;
-  void upgradeWeapon() override;
   void upgradeClassItem() override;
 
   // What the worn pieces can still absorb.
   int av() const { return (helm ? helm->damage : 0) + (shield ? shield->damage : 0); }
 
  private:
+  void nextWeaponStage() override { stepUp(Stat::Weapon, 5, 2); }
   void create() override;
   void equip() override;
   void putOnArmour();
