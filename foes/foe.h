@@ -55,6 +55,7 @@ class p_bads : public Actor {
   template <class Shot, class... Args>
   void fire(Vec2 from, Args&&... args) {
     Shot& shot = spawn<Shot>(from, std::forward<Args>(args)...);
+    shot.shutOut = shutOut;
     if (face != 1) shot.turnAround();
   }
 

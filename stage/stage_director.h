@@ -1,18 +1,24 @@
 #pragma once
 
 #include "stage/director.h"
+#include "stage/wave_tables.h"
 
 namespace drel {
 
-// WIRE(monsters): the eight stages' tables.
+// The director of one of the eight stages: it follows that stage's plan and brings its boss.
 class StageDirector final : public p_mobboss {
  public:
-  explicit StageDirector(int /*stage*/) {}
+  explicit StageDirector(int stage);
+
+  void bringBoss() override;
 
  private:
-  Frames waveDelay(int /*wave*/) const override { return {}; }
-  void startWave(int /*wave*/) override {}
-  Frames sectionTime() const override { return 70_s; }
+  Frames waveDelay(int wave) const override;
+  void startWave(int wave) override;
+  Frames sectionTime() const override { return plan_.TTC[CurrentStage - 1]; }
+
+  int stage_;
+  const StagePlan& plan_;
 };
 
 }  // namespace drel

@@ -1,0 +1,30 @@
+#include "stage/stage_director.h"
+
+#include "foes/spawner.h"
+
+namespace drel {
+
+StageDirector::StageDirector(int stage) : stage_(stage), plan_(stagePlan(stage)) {
+  MaxAliveCount = plan_.MaxAliveCount;
+  TTB = plan_.TTB;
+}
+
+Frames StageDirector::waveDelay(int wave) const {
+  return wave <= std::ssize(plan_.waves) ? plan_.waves[wave - 1].delay : Frames{};
+}
+
+void StageDirector::startWave(int wave) {
+  const Wave& due = plan_.waves[wave - 1];
+  const int section = CurrentStage - 1;
+  const Wave::Batch& batch = due.sections[section];
+  if (batch.foes == 0) return;
+  due.makeSpawner(game(), due.place + Vec2{section * sectionWidth, 0})
+      .startSpawning(batch.foes * spawnfactor, batch.interval / spawnfactor);
+}
+
+void StageDirector::bringBoss() {
+  p_mobboss::bringBoss();
+  // WIRE(monsters): spawnBoss(game(), stage_, sectionCount * sectionWidth) of foes/bosses/bosses.h.
+}
+
+}  // namespace drel
