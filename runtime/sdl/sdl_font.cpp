@@ -1,0 +1,45 @@
+#include "runtime/sdl/sdl_font.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace drel {
+namespace {
+
+// Takes one character off the front of UTF-8 text. A broken one reads as a question mark.
+char32_t takeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return U'?';
+  char32_t character = lead & (0x7f >> length);
+  for (int taken = 1; taken < length; ++taken) {
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return U'?';
+    character = character << 6 | (text.front() & 0x3f);
+    text.remove_prefix(1);
+  }
+  return character;
+}
+
+}  // namespace
+
+SdlFont::Line SdlFont::layOut(std::string_view text) {
+  Line line;
+  line.letters.reserve(text.size());
+  while (!text.empty()) {
+    const char32_t character = takeCharacter(text);
+    const auto found =
+        std::ranges::find_if(faces_, [&](const Typeface* face) { return face->has(character); });
+    if (found == faces_.end()) continue;
+    Typeface* face = *found;
+    if (!line.letters.empty() && line.letters.back().face == face) {
+      line.width += face->kerning(line.letters.back().character, character);
+    }
+    line.letters.push_back({face, character, line.width});
+    line.width += face->advance(character);
+  }
+  return line;
+}
+
+}  // namespace drel
