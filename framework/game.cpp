@@ -15,10 +15,14 @@ Game::Game(Platform& host, RoomBuilder builder)
 
 void Game::goToRoom(Room next) {
   trans_room_goto = next;
+  if (!leavingRoom()) spawn<vfx_trans>({});
+}
+
+bool Game::leavingRoom() {
   for (const vfx_trans& curtain : all<vfx_trans>()) {
-    if (!curtain.done) return;
+    if (!curtain.done) return true;
   }
-  spawn<vfx_trans>({});
+  return false;
 }
 
 void Game::enterRoom(Room next) {

@@ -20,6 +20,8 @@ class Game final : public World {
   Room room() const { return room_; }
   // Drops the curtain, which changes the room once it covers the screen.
   void goToRoom(Room next);
+  // Whether a curtain is on its way down to change the room.
+  bool leavingRoom();
   // Changes the room in this tick.
   void enterRoom(Room next);
 
