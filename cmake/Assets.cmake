@@ -1,6 +1,6 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(DREL_DATA ${PROJECT_BINARY_DIR}/data)
+set(DREL_DATA ${PROJECT_BINARY_DIR}/data CACHE PATH "Where pictures and sounds are rendered to")
 set(DREL_TEXTS ${PROJECT_SOURCE_DIR}/data/texts)
 set(asset_sources ${PROJECT_SOURCE_DIR}/data)
 set(asset_tools ${PROJECT_SOURCE_DIR}/tools/assets)
@@ -21,3 +21,8 @@ target_include_directories(drel_assets PUBLIC ${generated} ${PROJECT_SOURCE_DIR}
 add_custom_target(drel_data ALL
   COMMAND Python3::Interpreter -B ${asset_tools}/render.py ${asset_sources} ${DREL_DATA}
   COMMENT "Rendering pictures and sounds")
+
+# A build that shares another's data still needs it beside its program.
+if(NOT DREL_DATA STREQUAL ${PROJECT_BINARY_DIR}/data)
+  file(CREATE_LINK ${DREL_DATA} ${PROJECT_BINARY_DIR}/data SYMBOLIC)
+endif()

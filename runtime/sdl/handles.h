@@ -2,18 +2,9 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include "runtime/handle.h"
 
 namespace drel {
-
-template <auto release>
-struct Release {
-  void operator()(auto* resource) const { release(resource); }
-};
-
-// Owns something that SDL made, and gives it back through `release`.
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Release<release>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;

@@ -3,14 +3,11 @@
 #include <SDL_image.h>
 
 namespace drel {
-namespace {
 
 Surface borrowPixels(Bitmap& bitmap) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.data(), bitmap.width(), bitmap.height(),
                                                     32, bitmap.bytesPerRow(), bitmapFormat));
 }
-
-}  // namespace
 
 Bitmap toBitmap(Surface surface) {
   if (!surface) return {};

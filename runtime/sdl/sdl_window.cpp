@@ -73,6 +73,10 @@ Vec2 SdlWindow::fingerToScreen(Vec2 shares) const {
   return letterbox().toScreen(Scale{shares.x, shares.y}.of(sizeInPixels()));
 }
 
+void SdlWindow::setIcon(Bitmap icon) {
+  if (!icon.empty()) SDL_SetWindowIcon(window_.get(), borrowPixels(icon).get());
+}
+
 bool SdlWindow::isMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

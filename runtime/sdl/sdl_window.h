@@ -26,6 +26,7 @@ class SdlWindow {
   Vec2 mouseToScreen(Vec2 points) const;
   Vec2 fingerToScreen(Vec2 shares) const;
 
+  void setIcon(Bitmap icon);
   bool isMinimised() const;
   bool isFullscreen() const;
   void setFullscreen(bool fullscreen);
