@@ -4,6 +4,7 @@
 #include "framework/start.h"
 #include "stage/arena.h"
 #include "stage/input/controls.h"
+#include "stage/slayer/slayer.h"
 #include "stage/stage_controllers.h"
 
 namespace drel {
@@ -40,7 +41,7 @@ void buildStage(Game& game) {
 
 void buildArena(Game& game) {
   buildBattleground(game, 1);
-  // WIRE(bosses): obj_slalyer.
+  game.spawn<obj_slalyer>({});
 }
 
 }  // namespace

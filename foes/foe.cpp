@@ -72,7 +72,7 @@ void p_bads::takeHit() {
     reel();
     fxPlay(snd_enemy_hurt);
   } else {
-    die(comboTenths(game().combo));
+    die(is_boss() ? 0 : comboTenths(game().combo));
     fxPlay(snd_kill);
   }
   fxPlay(snd_hit);

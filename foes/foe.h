@@ -19,6 +19,7 @@ class p_bads : public Actor {
 
   bool dying() const { return animation == Animation::death; }
   virtual bool is_projectile() const { return false; }
+  virtual bool is_boss() const { return false; }
 
   double h = 2;
   int damage = 1;      // to a hero who touches it

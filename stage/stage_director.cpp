@@ -1,5 +1,6 @@
 #include "stage/stage_director.h"
 
+#include "foes/bosses/bosses.h"
 #include "foes/spawner.h"
 
 namespace drel {
@@ -24,7 +25,7 @@ void StageDirector::startWave(int wave) {
 
 void StageDirector::bringBoss() {
   p_mobboss::bringBoss();
-  // WIRE(monsters): spawnBoss(game(), stage_, sectionCount * sectionWidth) of foes/bosses/bosses.h.
+  spawnBoss(game(), stage_, sectionCount * sectionWidth);
 }
 
 }  // namespace drel
