@@ -70,8 +70,7 @@ void objUnlocked::draw(Canvas& canvas) {
   canvas.draw(icon_, iconPlace);
   if (ach == goldLost) canvas.draw(spr_gold, iconPlace, {.frame = look.frame});
   draw_text_drop_auto(canvas, position, what + mid + unlocked,
-                      {.shadow = colours::darkGrey, .size = 1.5, .alpha = look.alpha},
-                      (ach == 0 ? 520 : 456) * scale);
+                      {.shadow = colours::darkGrey, .size = 1.5, .alpha = look.alpha}, 456 * scale);
 }
 
 objUnlocked& scpLockedPrompt(Game& game, std::string message) {

@@ -32,7 +32,9 @@ std::string Texts::read(const std::string& key) {
     platform_.warn("the language file " + std::string(lang.code) + ".ini cannot be read");
   }
   const std::string text = file_ ? file_->text("L", key).value_or(notFound) : notFound;
-  return text == notFound ? notFound + " - Tried 5 Times" : text;
+  if (text != notFound) return text;
+  if (file_) platform_.warn(std::string(missingTextWarning) + key);
+  return notFound + " - Tried 5 Times";
 }
 
 std::string withNumber(std::string text, int number) {

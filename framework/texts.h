@@ -33,6 +33,9 @@ inline constexpr std::array<Language, 10> languages{{
 
 inline constexpr double fontSize = 48;
 
+// Followed by the key.
+inline constexpr std::string_view missingTextWarning = "the language file has no text for ";
+
 // The texts of the current language.
 class Texts {
  public:

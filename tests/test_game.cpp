@@ -12,6 +12,12 @@ TestGame::TestGame(std::string_view gameKeys) : Driver(platform) {
   platform.disk.files[SaveStore::fileName] = fresh.serialise() + "[GAME]\n" + std::string(gameKeys);
 }
 
+TestGame::~TestGame() {
+  for (const std::string& warning : platform.warnings) {
+    if (warning.starts_with(missingTextWarning)) ADD_FAILURE() << warning;
+  }
+}
+
 std::optional<int> TestGame::saved(const std::string& key, const std::string& section) {
   const auto file = Ini::parse(platform.disk.read(SaveStore::fileName).value_or(""));
   const auto value = file ? file->number(section, key) : std::nullopt;

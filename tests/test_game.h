@@ -22,6 +22,8 @@ class TestGame : public TestMachine, public Driver {
   // `gameKeys` are lines of the save's section GAME, as in "Keys=5\nHeroCoins=100", which take the
   // place of a new file's.
   explicit TestGame(std::string_view gameKeys = "");
+  // Fails the test if the game asked for a text that the language file lacks.
+  ~TestGame() override;
 
   // What "Options.ini" holds now.
   std::optional<int> saved(const std::string& key, const std::string& section = "GAME");

@@ -39,5 +39,6 @@ Scripts foeScripts();
 Scripts bossScripts();
 Scripts menuScripts();
 Scripts townScripts();
+Scripts noticeScripts();
 
 }  // namespace drel
