@@ -6,16 +6,23 @@
 namespace drel {
 namespace {
 
-// The bot plays by the keys alone; the test only tops up the hero's health when it runs low.
-TEST(StageOne, TheBotFightsItsThreeSectionsBeatsTheBossAndWalksOff) {
+class StageOne : public testing::TestWithParam<Hands> {};
+
+std::string nameOf(const testing::TestParamInfo<Hands>& hands) {
+  constexpr const char* names[]{"keyboard", "mouse", "touch", "gamepad"};
+  return names[static_cast<int>(hands.param)];
+}
+
+// The bot plays by one kind of input alone; the test only tops up the hero's health as it runs low.
+TEST_P(StageOne, TheBotFightsItsThreeSectionsBeatsTheBossAndWalksOff) {
   TestGame t;
+  if (GetParam() == Hands::gamepad) t.plugInPad();
   t.enterStage(1);
-  Bot bot(t);
+  Bot bot(t, GetParam());
   int sectionsSeen = 0;
   const auto keepAlive = [&] {
     if (t.game.health < 4) t.game.health = t.the<p_player>().maxhealth;
-    const int section = t.the<p_level_controller>().stage;
-    if (section > sectionsSeen) sectionsSeen = section;
+    sectionsSeen = std::max(sectionsSeen, t.the<p_level_controller>().stage);
   };
 
   ASSERT_TRUE(bot.playUntil(
@@ -31,6 +38,9 @@ TEST(StageOne, TheBotFightsItsThreeSectionsBeatsTheBossAndWalksOff) {
   EXPECT_FALSE(t.game.gameover);
   EXPECT_GT(t.game.coins, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfInput, StageOne,
+                         testing::Values(Hands::keyboard, Hands::touch, Hands::gamepad), nameOf);
 
 }  // namespace
 }  // namespace drel

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "foes/foe.h"
 #include "foes/loot/loot.h"
+#include "stage/input/controls.h"
+#include "stage/input/pad_buttons.h"
 #include "stage/player.h"
 
 namespace drel {
@@ -15,10 +18,10 @@ constexpr double swordTop = 932;           // what flies higher needs a jump
 
 // The member of a family nearest to `x` that `wanted` accepts, or null.
 template <class T, class Wanted>
-T* nearest(Game& game, double x, Wanted wanted) {
-  T* best = nullptr;
+const T* nearest(Game& game, double x, Wanted wanted) {
+  const T* best = nullptr;
   double bestDistance = std::numeric_limits<double>::infinity();
-  for (T& one : game.all<T>()) {
+  for (const T& one : game.all<T>()) {
     const double distance = std::abs(one.position.x - x);
     if (distance < bestDistance && wanted(one)) {
       best = &one;
@@ -28,22 +31,23 @@ T* nearest(Game& game, double x, Wanted wanted) {
   return best;
 }
 
+int wayTo(double x, double from) {
+  return x > from + closeEnough ? 1 : x < from - closeEnough ? -1 : 0;
+}
+
 }  // namespace
 
 void Bot::play() {
-  const p_player* hero = driver_.game.find<p_player>();
-  if (!hero) {
+  if (!driver_.game.find<p_player>()) {
     letGo();
   } else {
     const Intent intent = decide();
-    if (intent.toward != 0) {
-      steerTo(intent.toward, hero->position.x);
-    } else {
-      hold(Key::left, false);
-      hold(Key::right, false);
-    }
     const bool act = intent.act && !acted_;
-    hold(Key::space, act);
+    // A mouse works one button at a time, and acting comes first.
+    const bool walk = hands_ != Hands::mouse || !act;
+    work(Control::left, walk && intent.way < 0);
+    work(Control::right, walk && intent.way > 0);
+    work(Control::action, act);
     acted_ = act;
   }
   driver_.tick();
@@ -58,11 +62,13 @@ bool Bot::playUntil(const std::function<bool()>& condition, Frames limit) {
 }
 
 void Bot::letGo() {
-  for (const Key key : {Key::left, Key::right, Key::space}) hold(key, false);
+  for (const Control control : {Control::left, Control::right, Control::action}) {
+    work(control, false);
+  }
   acted_ = false;
 }
 
-Bot::Intent Bot::decide() {
+Bot::Intent Bot::decide() const {
   Game& game = driver_.game;
   const p_player& hero = *game.find<p_player>();
   const double x = hero.position.x;
@@ -74,26 +80,86 @@ Bot::Intent Bot::decide() {
   });
   if (foe) {
     const Box body = foe->box();
-    const double ahead = foe->position.x > x ? body.left - x : x - body.right;
-    const bool facing = (foe->position.x > x) == (hero.face > 0);
+    const int side = foe->position.x > x ? 1 : -1;
+    const double ahead = side > 0 ? body.left - x : x - body.right;
+    const bool facing = side == hero.face;
+    // The swordsman's action is a jump: his sword does the work, unless the foe flies too high.
     const bool sword = game.gamecharacter == Hero::hero;
     const bool high = body.bottom < swordTop;
-    Intent intent;
-    if (!facing || ahead > reach) {
-      intent.toward = foe->position.x > x ? x + 2 * closeEnough : x - 2 * closeEnough;
-    }
-    intent.act = facing && ahead <= reach && (!sword || high);
-    return intent;
+    // A pointer is slow to jump: it must let go of walking first, so it jumps a little early.
+    const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
+    return {.way = !facing || ahead > reach ? side : 0,
+            .act = facing && (sword ? high && ahead <= jumpReach : ahead <= reach)};
   }
-  if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {loot->position.x, false};
-  return {view.right + view.size().x, false};
+  if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
+  return {.way = 1};
 }
 
-void Bot::steerTo(double x, double from) {
-  hold(Key::right, x > from + closeEnough);
-  hold(Key::left, x < from - closeEnough);
+void Bot::work(Control control, bool down) {
+  Input& input = driver_.game.input;
+  switch (hands_) {
+    case Hands::keyboard: {
+      constexpr Key keys[]{Key::left, Key::right, Key::space};
+      input.setKey(keys[static_cast<int>(control)], down);
+      break;
+    }
+    case Hands::gamepad: {
+      constexpr PadButton buttons[]{PadButton::left, PadButton::right, PadButton::a};
+      driver_.pad().set(buttons[static_cast<int>(control)], down);
+      break;
+    }
+    case Hands::touch: {
+      const auto finger = static_cast<std::int64_t>(control);
+      if (down) {
+        input.moveFinger(finger, placeOf(control));
+      } else {
+        input.liftFinger(finger);
+      }
+      break;
+    }
+    case Hands::mouse: {
+      // One pointer: it lets go where it is before it moves on, so that each click lands.
+      Mouse& mouse = input.mouse;
+      const Vec2 place = placeOf(control);
+      if (!down) {
+        if (mouse.position == place) mouse.set(MouseButton::left, false);
+      } else if (mouse.position == place) {
+        mouse.set(MouseButton::left, true);
+      } else if (mouse.held(MouseButton::left)) {
+        mouse.set(MouseButton::left, false);
+      } else {
+        mouse.position = place;
+        mouse.set(MouseButton::left, true);
+      }
+      break;
+    }
+  }
 }
 
-void Bot::hold(Key key, bool down) { driver_.game.input.setKey(key, down); }
+Vec2 Bot::placeOf(Control control) const {
+  Game& game = driver_.game;
+  if (hands_ == Hands::touch) {
+    // Each on-screen pad button lies on its touch area, and shows which it is by its look.
+    constexpr std::pair<const Sprite*, const Sprite*> looks[]{
+        {&spr_hud_default_left, &spr_hud_default_left_pressed},
+        {&spr_hud_default_right, &spr_hud_default_right_pressed},
+        {&spr_hud_default_button, &spr_hud_default_button_pressed},
+    };
+    const auto [normal, pressed] = looks[static_cast<int>(control)];
+    for (const p_gamepad_button& button : game.all<p_gamepad_button>()) {
+      if (button.sprite == normal || button.sprite == pressed) return button.position;
+    }
+  }
+  const auto centreOf = [&]<class T>() { return game.toScreen(game.find<T>()->box().centre()); };
+  switch (control) {
+    case Control::left:
+      return centreOf.template operator()<btn_pc_left>();
+    case Control::right:
+      return centreOf.template operator()<btn_pc_right>();
+    case Control::action:
+      break;
+  }
+  return centreOf.template operator()<btn_pc_action>();
+}
 
 }  // namespace drel

@@ -6,41 +6,47 @@
 
 namespace drel {
 
-class Instance;
+// The ways in which a player can work the stage.
+enum class Hands { keyboard, mouse, touch, gamepad };
 
-// A simple-minded player for a stage: it looks at what the screen shows and answers with the keys
-// alone. It walks at the nearest foe, strikes or jumps once the foe is in reach, gathers what
-// falls, opens the boss's chest and otherwise presses on to the right.
+// A simple-minded player for a stage: it looks at what the screen shows and answers through one
+// kind of input alone. It walks at the nearest foe, strikes or jumps once the foe is in reach,
+// gathers what falls, opens the boss's chest and otherwise presses on to the right.
 class Bot {
  public:
-  explicit Bot(Driver& driver) : driver_(driver) {}
+  // With a gamepad, plug it in before the stage room opens.
+  explicit Bot(Driver& driver, Hands hands = Hands::keyboard) : driver_(driver), hands_(hands) {}
   ~Bot() { letGo(); }
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
 
-  // Looks, sets the keys, and lets one tick pass.
+  // Looks, works the controls, and lets one tick pass.
   void play();
   // Plays until the condition holds; false if it still does not after `limit`.
   bool playUntil(const std::function<bool()>& condition, Frames limit);
-  // Lets go of every key.
+  // Lets go of every control.
   void letGo();
 
-  // How close a foe must come before the hero acts; the dearer the weapon, the further it reaches.
-  double reach = 150 * scale / 2;
+  // How close a foe must come before the hero acts.
+  double reach = 75 * scale;
 
  private:
-  // Where the hero wants to be, and whether to act this tick.
+  enum class Control { left, right, action };
+
+  // Which way the hero wants to go (-1, 0 or 1), and whether to act this tick.
   struct Intent {
-    double toward = 0;  // a room x, or 0 to stand still
+    int way = 0;
     bool act = false;
   };
 
-  Intent decide();
-  void steerTo(double x, double from);
-  void hold(Key key, bool down);
+  Intent decide() const;
+  void work(Control control, bool down);
+  // Where the mouse or a finger works a control, on the screen.
+  Vec2 placeOf(Control control) const;
 
   Driver& driver_;
-  bool acted_ = false;  // the action key went down in the last tick
+  Hands hands_;
+  bool acted_ = false;  // the action went down in the last tick
 };
 
 }  // namespace drel
