@@ -37,6 +37,7 @@ class btn_Village final : public MainMenuButton {
   bool do_once = false;
 };
 
+// "Settings": the volumes, the screen and the language.
 class btn_Settings final : public MainMenuButton {
  public:
   btn_Settings() : MainMenuButton("settings", 3) {}

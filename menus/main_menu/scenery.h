@@ -45,7 +45,7 @@ class obj_post final : public Object {
   void create() override;
 };
 
-// Puts up the menu's scenery: where it stands is the room's business, not the controller's.
+// Puts up the scenery that stands in the menu from its start.
 void buildMenuScenery(Game& game);
 
 }  // namespace drel

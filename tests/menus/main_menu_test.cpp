@@ -157,8 +157,10 @@ TEST(MainMenu, BackFromEitherRowReturnsToTheMainButtons) {
 
 TEST(MainMenu, TheStickStepsOncePerPushAndTheDpadOnRelease) {
   TestGame t;
-  t.plugInPad();
   t.enter(Room::rm_mainmenu_hd);
+  // A pad plugged in while the menu is open is taken up within a few frames.
+  t.plugInPad();
+  t.tick(6);
   const auto label = [&t](const char* key) { return t.text(key); };
 
   t.pad().leftStick = {0, 0.8};
@@ -201,6 +203,19 @@ TEST(MainMenu, TheStepThatFallsBetweenTwoPanelsOnlySounds) {
   t.tick();
   EXPECT_EQ(menu.panel(), &t.the<objModeButtons>());
   EXPECT_EQ(selectedLabel(t), t.text("slayer"));
+}
+
+// The logo only sounds, and not while it is hidden behind a row.
+TEST(MainMenu, TheLogoAnswersAClickWhileItShows) {
+  TestGame t;
+  t.enter(Room::rm_mainmenu_hd);
+  const Vec2 logo = t.the<p_logo>().position;
+  t.clickAt(logo);
+  EXPECT_EQ(t.timesPlayed(snd_click), 1);
+  t.click<btn_Play>();
+  ASSERT_TRUE(t.waitFor<objModeButtons>(1_s));
+  t.clickAt(logo);
+  EXPECT_EQ(t.timesPlayed(snd_click), 2);
 }
 
 // The town plank starts one curtain and one event, however often it is clicked.
