@@ -15,7 +15,7 @@ constexpr int advertKind = 0;
 
 void _menuController::create() {
   game().platform.advertising().enable(advertKind, {0, 0});
-  game_pad = spawn<obj_pad_mainmenu>({});
+  spawn<obj_pad_mainmenu>({});
   // Only rampage plays the dragon, so the menu's saves must not store the hero's gold under it.
   if (game().gamecharacter == Hero::dragon) game().chooseHero(Hero::hero);
   send(&_mgc::playMenuMusic);

@@ -54,7 +54,6 @@ class _menuController final : public Object {
   void heroChosen();
 
   Ref<NavigablePanel> button_boss;
-  Ref<PadNavigation> game_pad;
   Timer settingsTimer{this, [this] { createSettings(); }};
   Timer modeTimer{this, [this] { createModeChoice(); }};
   Timer characterTimer{this, [this] { createCharacterChoice(); }};
