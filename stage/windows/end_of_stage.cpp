@@ -133,9 +133,9 @@ void wnd_endstage::scpEndStageText(Canvas& canvas, Vec2 at, double alpha, const 
   canvas.draw(picture, pictureAt, pictureLook);
   const TextStyle ink{.shadow = colours::darkGrey, .colour = colours::black, .alpha = alpha};
 
-  // A long name shrinks rather than run over the picture.
+  // A long name shrinks rather than run onto the picture.
   const double pictureRight =
-      (*picture).bounds().scaledBy(pictureLook.scale).movedBy(pictureAt).right;
+      (*picture).bounds().scaledBy(pictureLook.scale).movedBy(pictureAt).right + 8 * scale;
   TextStyle title = ink;
   title.size = 2.25;
   draw_text_drop_auto(canvas, at - scaled(0, 100),
