@@ -6,6 +6,16 @@ namespace drel {
 
 // A window. Its buttons are its parts: they are hidden, shown and destroyed with it.
 class p_window : public Object {
+ public:
+  // Whether no window opened after it is showing: a press belongs to the top window alone.
+  bool onTop() const {
+    const p_window* top = nullptr;
+    for (const p_window& window : game().all<p_window>()) {
+      if (window.visible) top = &window;
+    }
+    return top == this;
+  }
+
  protected:
   void create() override { depth = depths::window; }
 
