@@ -52,10 +52,17 @@ TEST_F(Fonts, TakeEachCharacterFromTheFirstTypefaceThatHasIt) {
     SCOPED_TRACE(file);
     const auto letters = load(file).layOut("Lv3 Жук 返回 스테이지").letters;
     ASSERT_EQ(letters.size(), 15);
-    for (const auto& [face, character, pen] : letters) {
-      // Latin, digits and Cyrillic in the narrow typeface; the rest in the East Asian one.
-      EXPECT_EQ(face->isEastAsian(), character > 0x2e80) << static_cast<int>(character);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const auto& [face, character, pen] = letters[i];
+      if (character == U' ') {
+        // A space keeps to the words before it, which a narrow one would run together.
+        EXPECT_EQ(face, letters[i - 1].face) << i;
+      } else {
+        // Latin, digits and Cyrillic in the narrow typeface; the rest in the East Asian one.
+        EXPECT_EQ(face->isEastAsian(), character > 0x2e80) << i;
+      }
     }
+    EXPECT_TRUE(letters[10].face->isEastAsian());
   }
 }
 
