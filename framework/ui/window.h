@@ -17,7 +17,11 @@ class p_window : public Object {
   }
 
  protected:
-  void create() override { depth = depths::window; }
+  void create() override;
+  // A press on the window clicks, at most once in half a second; on a button, the button clicks
+  // at the release instead. The window stays as it is: were it to stop, nothing would bring it
+  // back and the player would be stuck.
+  void mousePress() override;
 
   // Makes a button of this window, just in front of it.
   template <class T, class... Args>
@@ -33,6 +37,9 @@ class p_window : public Object {
   }
 
   Selection selection;
+
+ private:
+  Timer cansound{this, [] {}};
 };
 
 // A window to which a controller passes the gamepad's navigation.
