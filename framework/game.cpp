@@ -56,6 +56,7 @@ void Game::chooseHero(Hero hero) {
 }
 
 void Game::scp_loadHeroData() {
+  if (!hasBlock(gamecharacter)) return;
   coins = stat(Stat::Coins);
   lvl = stat(Stat::Level);
   points = stat(Stat::Points);
