@@ -42,7 +42,7 @@ void Game::loadGame() {
   keys = save.scp_readOption(Option::Keys);
   gamemode = static_cast<Mode>(save.scp_readOption(Option::Gamemode));
   chooseHero(static_cast<Hero>(save.scp_readOption(Option::Gamecharacter)));
-  platform.setFullscreen(fullscreen);
+  scp_ini_ready();
 }
 
 void Game::saveGame() {
