@@ -164,8 +164,8 @@ TEST(DiskSaveArea, AGameKeepsADamagedFileAsideAndItsLastSaveReachesTheDisk) {
     Driver player(platform);
     player.waitFor<_mgc>();
     player.game.coins = 77;
+    // The game ends before another tick could write this.
     player.game.saveGame();
-    player.tick();
     ASSERT_EQ(platform.warnings.size(), 1);
     EXPECT_TRUE(platform.warnings[0].find("Options.ini.damaged-1") != std::string::npos)
         << platform.warnings[0];
