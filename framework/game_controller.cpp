@@ -32,10 +32,12 @@ void _mgc::writeFullSave() {
   live.save.scp_updateOption(Option::Level, live.level);
   live.save.scp_updateOption(Option::Gamemode, static_cast<int>(live.gamemode));
   live.save.scp_updateOption(Option::Gamecharacter, static_cast<int>(live.gamecharacter));
-  live.setStat(Stat::Coins, live.coins);
-  live.setStat(Stat::Level, live.lvl);
-  live.setStat(Stat::Points, live.points);
-  live.setStat(Stat::XP, live.xp);
+  if (hasBlock(live.gamecharacter)) {
+    live.setStat(Stat::Coins, live.coins);
+    live.setStat(Stat::Level, live.lvl);
+    live.setStat(Stat::Points, live.points);
+    live.setStat(Stat::XP, live.xp);
+  }
   live.save.scp_ini_write();
 }
 
