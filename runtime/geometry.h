@@ -56,6 +56,8 @@ struct Box {
     return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
   }
 
+  constexpr bool operator==(const Box&) const = default;
+
   constexpr Vec2 size() const { return {right - left, bottom - top}; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr Box movedBy(Vec2 by) const {
