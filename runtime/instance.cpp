@@ -1,6 +1,8 @@
 #include "runtime/instance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace drel {
 
@@ -64,7 +66,8 @@ void Instance::runDueTimers() {
 
 void Instance::move() {
   velocity.y += gravity;
-  position += velocity;
+  moved_ = velocity;
+  position += moved_;
 }
 
 void Instance::animate() {
@@ -77,7 +80,7 @@ void Instance::animate() {
 }
 
 void Instance::backOutOf(const Instance& solid, double reach) {
-  position -= velocity;
+  position -= std::exchange(moved_, {});
   // Negative for one that was made inside the solid, which so comes to stand on top of it.
   const double gap = solid.box().top - box().bottom;
   position.y += std::min(gap, reach);
