@@ -76,6 +76,8 @@ void Instance::animate() {
   const double length = sprite->frames;
   if (look.frame >= 0 && look.frame < length) return;
   look.frame -= length * std::floor(look.frame / length);
+  // A frame a hair below the first wraps to one that would round up to past the last.
+  if (look.frame >= length) look.frame = std::nextafter(length, 0.0);
   animationEnd();
 }
 
