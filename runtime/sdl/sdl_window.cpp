@@ -36,6 +36,9 @@ Subsystem startVideo(const char* driver) {
   } else if (!playerChoseDriver()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWorthTrying().c_str());
   }
+  // Windows too then measures the window in desktop points and gives the renderer every pixel, as
+  // the other systems do, so that a dense display shows the game sharp.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   return Subsystem(SDL_INIT_VIDEO);

@@ -51,9 +51,13 @@ class WindowTest : public testing::Test {
   }
 
   // The offscreen driver's GL surface keeps the size that it was made with, where a desktop's
-  // would follow the window; SDL's own renderer follows it too.
+  // would follow the window. SDL's own renderer follows it too, and it needs no GL driver, which
+  // keeps memory to the end that the sanitizer would count as lost.
   struct SoftwareRenderer {
-    SoftwareRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); }
+    SoftwareRenderer() {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
   } software;
   SdlWindow window{SdlWindow::Offscreen{{1000, 1000}}};
   SdlEvents events{window};

@@ -39,10 +39,13 @@ def check(condition, message):
         raise Failure(message)
 
 
-def game_environment(**extra):
-    """The caller's environment, with no way to a real display or sound device."""
+def game_environment(home, **extra):
+    """The caller's environment, with no way to a real display or sound device, and a home of its
+    own for whatever the game and its libraries keep."""
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+    environment.update(HOME=str(home), XDG_DATA_HOME=str(home / "data"),
+                       XDG_CACHE_HOME=str(home / "cache"), XDG_CONFIG_HOME=str(home / "config"))
     # SDL cannot open a driver of this name, which is what a machine without sound looks like.
     environment["SDL_AUDIODRIVER"] = "no-sound-device"
     # The display and bus libraries keep some memory to the end, which is not the game's leak.
@@ -209,7 +212,6 @@ def plays(cmake, build, scratch):
     installed = scratch / "installed"
     subprocess.run([cmake, "--install", str(build), "--prefix", str(installed)],
                    stdout=subprocess.DEVNULL, check=True, timeout=PATIENCE * 4)
-    saves = scratch / "saves"
     said = scratch / "standard-error.txt"
     elsewhere = scratch / "elsewhere"
     elsewhere.mkdir()
@@ -217,10 +219,10 @@ def plays(cmake, build, scratch):
     display = Display(scratch / "screen")
     game = None
     try:
-        game = subprocess.Popen([str(installed / "bin" / "drel")], cwd=elsewhere,
-                                env=game_environment(DISPLAY=display.name,
-                                                     XDG_DATA_HOME=str(saves)),
-                                stdout=subprocess.DEVNULL, stderr=said.open("w"))
+        with said.open("w") as standard_error:
+            game = subprocess.Popen([str(installed / "bin" / "drel")], cwd=elsewhere,
+                                    env=game_environment(scratch, DISPLAY=display.name),
+                                    stdout=subprocess.DEVNULL, stderr=standard_error)
         window = Window(display)
         size = window.geometry()[1]
         check(size[0] <= DESKTOP[0] and size[1] <= DESKTOP[1],
@@ -228,7 +230,7 @@ def plays(cmake, build, scratch):
         window.resize(RESIZED)
         watch_the_start(display, window, game)
 
-        options = saves / "drel" / "Options.ini"
+        options = scratch / "data" / "drel" / "Options.ini"
         check(options.is_file(), f"no {options}")
         check("[GAME]" in options.read_text(), "the save has no section GAME")
 
@@ -258,7 +260,7 @@ def expect_one_line(command, environment, words):
 
 
 def no_display(build, scratch):
-    expect_one_line([str(build / "drel")], game_environment(HOME=str(scratch)), "display")
+    expect_one_line([str(build / "drel")], game_environment(scratch), "display")
 
 
 def no_data(build, scratch):
@@ -269,7 +271,7 @@ def no_data(build, scratch):
     display = Display(scratch / "screen")
     try:
         expect_one_line([str(lonely / "drel")],
-                        game_environment(HOME=str(scratch), DISPLAY=display.name), "data")
+                        game_environment(scratch, DISPLAY=display.name), "data")
     finally:
         display.close()
 
@@ -293,5 +295,5 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     try:
         main(*sys.argv[1:])
-    except (Failure, subprocess.SubprocessError) as failure:
+    except (Failure, subprocess.SubprocessError, OSError) as failure:
         sys.exit(f"{type(failure).__name__}: {failure}")
