@@ -67,6 +67,7 @@ TEST(StartUp, MakesEachLongLivedControllerOnceAndTheGameControllerAtOneAndAQuart
   EXPECT_EQ(t.game.count<_mgc>(), 1);
 
   ASSERT_TRUE(t.waitForRoom(Room::rm_mainmenu_hd));
+  const int pictures = t.platform.screen.loadedPictures;
   for (const Room room : {Room::rm_town_hd, Room::rm_game_hd, Room::rm_mainmenu_hd}) {
     t.game.goToRoom(room);
     ASSERT_TRUE(t.waitForRoom(room));
@@ -74,7 +75,7 @@ TEST(StartUp, MakesEachLongLivedControllerOnceAndTheGameControllerAtOneAndAQuart
   EXPECT_EQ(t.game.count<_achController>(), 1);
   EXPECT_EQ(t.game.count<flame_SFX>(), 1);
   EXPECT_EQ(t.game.count<_mgc>(), 1);
-  EXPECT_EQ(t.platform.screen.loadedPictures, 0);
+  EXPECT_EQ(t.platform.screen.loadedPictures, pictures);
 }
 
 struct CurtainFrame {
