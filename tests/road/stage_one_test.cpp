@@ -83,7 +83,9 @@ TEST_P(StageOne, FromTheMenuThroughTheCardThreeSectionsAndTheBossToTheTally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfInput, StageOne,
-                         testing::Values(Hands::keyboard, Hands::touch, Hands::gamepad), nameOf);
+                         testing::Values(Hands::keyboard, Hands::mouse, Hands::touch,
+                                         Hands::gamepad),
+                         nameOf);
 
 }  // namespace
 }  // namespace drel

@@ -86,10 +86,12 @@ Bot::Intent Bot::decide() const {
     // The swordsman's action is a jump: his sword does the work, unless the foe flies too high.
     const bool sword = game.gamecharacter == Hero::hero;
     const bool high = body.bottom < swordTop;
-    // A pointer is slow to jump: it must let go of walking first, so it jumps a little early.
+    // A pointer is slow to jump: it must let go of walking first, so it jumps a little early,
     const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
+    // and clicks again only once he has landed.
+    const bool ready = hands_ != Hands::mouse || hero.velocity.y == 0;
     return {.way = !facing || ahead > reach ? side : 0,
-            .act = facing && (sword ? high && ahead <= jumpReach : ahead <= reach)};
+            .act = facing && (sword ? high && ready && ahead <= jumpReach : ahead <= reach)};
   }
   if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
   return {.way = 1};
