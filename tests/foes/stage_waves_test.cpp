@@ -8,6 +8,7 @@
 #include "stage/player.h"
 #include "stage/scenes/banners.h"
 #include "stage/wave_tables.h"
+#include "tests/foes/foe_yard.h"
 #include "tests/test_game.h"
 #include "tools/driver/bot.h"
 
@@ -20,6 +21,7 @@ class EveryStage : public testing::TestWithParam<int> {};
 TEST_P(EveryStage, TheBotHoldsItsThreeSectionsUntilTheBossIsAnnounced) {
   TestGame t;
   t.enterStage(GetParam());
+  closeHowToPlay(t);
   Bot bot(t);
   int sectionsSeen = 0;
   ASSERT_TRUE(bot.playUntil(
@@ -40,6 +42,7 @@ class ClearedStage : public TestGame {
  public:
   explicit ClearedStage(int stage, std::string_view gameKeys = "") : TestGame(gameKeys) {
     enterStage(stage);
+    closeHowToPlay(*this);
   }
 
   // Runs the stage for that long; `look` sees each foe, and the frame it came in, before it is

@@ -6,6 +6,7 @@
 #include "foes/spawners/spawners.h"
 #include "stage/director.h"
 #include "stage/player.h"
+#include "stage/windows/how_to_play.h"
 #include "tools/gallery/scene.h"
 
 namespace drel {
@@ -19,17 +20,23 @@ void play(Scene& scene, Frames time) {
   }
 }
 
+// Stage 1 opens on the how-to-play card, which the player clicks away.
+void enterStage(Scene& scene, int stage) {
+  scene.enterStage(stage);
+  if (scene.game.find<objHowToPlay>()) scene.click<btn_pop_back>();
+}
+
 // The first waves of a stage coming in, against its first backdrop.
 template <int stage>
 void firstWave(Scene& scene) {
-  scene.enterStage(stage);
+  enterStage(scene, stage);
   play(scene, 9_s);
   scene.shoot("first_wave_" + std::to_string(stage));
 }
 
 // A stage with the director's own waves called off, and the fight banner gone.
 void quietStage(Scene& scene, int stage) {
-  scene.enterStage(stage);
+  enterStage(scene, stage);
   scene.waitFor<p_spawner>(5_s);
   scene.the<p_mobboss>().stopTimers();
   scene.game.destroyAll<p_spawner>();
@@ -88,15 +95,16 @@ void flyersAndFire(Scene& scene) {
   bring<m_bee>(scene, 3 * step, 400 * scale);
   bring<m_garg>(scene, 4 * step, 268 * scale);
   bring<m_ghost>(scene, 5 * step, 388 * scale);
-  bring<m_bee_stinger>(scene, 2 * step, floorY - 48 * scale);
-  bring<m_bloom_stinger>(scene, 3 * step, floorY - 48 * scale);
-  bring<m_scorp_stinger>(scene, 4 * step, floorY - 48 * scale);
-  bring<m_spider_projectile>(scene, 5 * step, floorY - 48 * scale);
   game.spawn<vfx_skel_bomb>({6 * step, 300 * scale}, 1);
   holdStill(scene, 12_frames);
   game.spawn<vfx_burning_bad>({7 * step, floorY});
   game.spawn<vfx_fireball_bad>({8 * step, 300 * scale}, -1, 20);
   game.spawn<vfx_fireball_bad>({6 * step, floorY - 100 * scale}, -1);
+  // The stings live for only a few frames.
+  bring<m_bee_stinger>(scene, 2 * step, floorY - 48 * scale);
+  bring<m_bloom_stinger>(scene, 3 * step, floorY - 48 * scale);
+  bring<m_scorp_stinger>(scene, 4 * step, floorY - 48 * scale);
+  bring<m_spider_projectile>(scene, 5 * step, floorY - 48 * scale);
   holdStill(scene, 6_frames);
   game.pause = true;
   scene.shoot("flyers_and_fire_" + std::to_string(stage));
