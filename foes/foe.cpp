@@ -110,7 +110,11 @@ void p_bads::animationEnd() {
 
 void p_bads::dropLoot() {
   constexpr DropWeights minionDrops{5, 0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 10, 2, 3, 40};
-  send(&obj_lootboss::rollDrop, isMinion ? minionDrops : drops, position);
+  handOver(isMinion ? minionDrops : drops);
+}
+
+void p_bads::handOver(const DropWeights& weights) {
+  send(&obj_lootboss::rollDrop, weights, position);
 }
 
 void p_bads::draw(Canvas& canvas) {

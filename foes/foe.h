@@ -66,8 +66,9 @@ class p_bads : public Actor {
   virtual void recover();
   // Begins the death: stops every timer, pays `comboTenths` more than the reward, counts the kill.
   virtual void die(int comboTenths);
-  // At the end of the death picture.
+  // At the end of the death picture. A boss's minion leaves the minions' loot.
   virtual void dropLoot();
+  void handOver(const DropWeights& weights);
 
   Pictures pictures{};
   double sp = 6 * scale;

@@ -18,14 +18,17 @@ void StageDirector::startWave(int wave) {
   const Wave& due = plan_.waves[wave - 1];
   const int section = CurrentStage - 1;
   const Wave::Batch& batch = due.sections[section];
-  if (batch.foes == 0) return;
-  due.makeSpawner(game(), due.place + Vec2{section * sectionWidth, 0})
-      .startSpawning(batch.foes * spawnfactor, batch.interval / spawnfactor);
+  p_spawner& spawner = due.makeSpawner(game(), due.place + Vec2{section * sectionWidth, 0});
+  if (batch.started) spawner.startSpawning(batch.foes * spawnfactor, batch.interval / spawnfactor);
 }
 
 void StageDirector::bringBoss() {
   p_mobboss::bringBoss();
   spawnBoss(game(), stage_, sectionCount * sectionWidth);
+  // Walls that reach higher still close the last section for the fight.
+  for (const int border : {sectionCount, sectionCount - 1}) {
+    spawn<obj_lvl_wall>({border * sectionWidth, -256 * scale});
+  }
 }
 
 }  // namespace drel

@@ -17,7 +17,7 @@ constexpr auto bombers = obj_skel_spawner::Type::bombers;
 constexpr Wave::Place ground = scaled(512, 640);
 constexpr Wave::Place side(double y) { return scaled(1024 + 128, y); }
 
-constexpr Wave::Batch none;
+constexpr bool idle = false;
 
 constexpr Wave stage1[] = {
     {2_s, by<obj_slime_spawner>, ground, {{58, 2_s}, {58, 2_s}, {58, 2_s}}},
@@ -62,7 +62,7 @@ constexpr Wave stage4[] = {
     {25_s, by<obj_orc_spawner>, side(200), {{10, 6_s}, {10, 6_s}, {10, 5_s}}},
     {30_s, by<obj_garg_spawner>, side(140), {{5, 12_s}, {5, 10_s}, {5, 8_s}}},
     {35_s, by<obj_slime_spawner>, ground, {{14, 8_s}, {20, 5_s}, {25, 4_s}}},
-    {40_s, by<obj_slime_spawner>, ground, {none, none, none}},
+    {40_s, by<obj_slime_spawner>, ground, {{14, 8_s, idle}, {20, 5_s, idle}, {25, 4_s, idle}}},
     {45_s, by<obj_orc_spawner>, side(200), {{5, 12_s}, {8, 10_s}, {10, 8_s}}},
     {50_s, by<obj_slime_spawner>, ground, {{14, 8_s}, {20, 5_s}, {25, 4_s}}},
 };
@@ -73,11 +73,11 @@ constexpr Wave stage5[] = {
     {10_s, by<obj_bee_spawner>, side(140), {{6, 12_s}, {8, 9.9_s}, {10, 7.9_s}}},
     {15_s, by<obj_skel_spawner, bombers>, ground, {{18, 4_s}, {18, 4_s}, {18, 4_s}}},
     {20_s, by<obj_scorpion_spawner>, side(200), {{14, 5_s}, {14, 5_s}, {17, 4_s}}},
-    {25_s, by<obj_bee_spawner>, side(140), {none, {3, 20_s}, {3, 20_s}}},
-    {30_s, by<obj_scorpion_spawner>, side(200), {none, {5, 10_s}, {10, 5_s}}},
-    {35_s, by<obj_slime_spawner>, ground, {none, {10, 5_s}, {10, 5_s}}},
-    {40_s, by<obj_pirate_spawner>, side(200), {none, {10, 4.75_s}, {16, 3_s}}},
-    {45_s, by<obj_slime_spawner>, ground, {none, {9, 5_s}, {9, 5_s}}},
+    {25_s, by<obj_bee_spawner>, side(140), {{5, 12_s, idle}, {3, 20_s}, {3, 20_s}}},
+    {30_s, by<obj_scorpion_spawner>, side(200), {{10, 6_s, idle}, {5, 10_s}, {10, 5_s}}},
+    {35_s, by<obj_slime_spawner>, ground, {{14, 8_s, idle}, {10, 5_s}, {10, 5_s}}},
+    {40_s, by<obj_pirate_spawner>, side(200), {{10, 6_s, idle}, {10, 4.75_s}, {16, 3_s}}},
+    {45_s, by<obj_slime_spawner>, ground, {{14, 8_s, idle}, {9, 5_s}, {9, 5_s}}},
 };
 
 constexpr Wave stage6[] = {

@@ -12,10 +12,12 @@ class p_spawner;
 struct Wave {
   // For the first section; each further one lies a section's width to the right.
   using Place = Vec2;
-  // How many foes it brings and how far apart. It may bring none.
+  // How many foes it brings and how far apart. A spawner that is never started stands idle, and
+  // brings none, until the section's end removes it.
   struct Batch {
     int foes = 0;
     Frames interval;
+    bool started = true;
   };
 
   Frames delay;

@@ -16,6 +16,8 @@ class m_baby_dragon final : public p_bads {
   bool blocked(double step) const override { return wallAhead(step); }
   void startAttack() override { applyAnimation(Animation::hit); }
   void reel() override;
+  // Its own loot, even as a boss's minion.
+  void dropLoot() override { handOver(drops); }
   void recover() override { canhit = true; }
 
   void breatheFire();

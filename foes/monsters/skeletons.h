@@ -16,6 +16,8 @@ class Skeleton : public p_bads_dashing {
   void animationEnd() override;
 
   void walk() override { p_bads::walk(); }
+  // Its own loot, even as a boss's minion.
+  void dropLoot() override { handOver(drops); }
   bool blocked(double step) const override { return wallAhead(step); }
 };
 
