@@ -59,7 +59,8 @@ TEST_P(Breaths, EachFireStageBreathesItsOwnFireballsAndWaitsItsOwnTime) {
 INSTANTIATE_TEST_SUITE_P(ByStage, Breaths,
                          testing::Values(Breath{1, {6}, 1, 12}, Breath{2, {6}, 1.35, 8},
                                          Breath{3, {-5, 0, 5}, 1.25, 12},
-                                         Breath{4, {-8, -4, 0, 4, 8}, 1.25, 10}));
+                                         Breath{4, {-8, -4, 0, 4, 8}, 1.25, 10}),
+                         [](const auto& row) { return "Stage" + std::to_string(row.param.stage); });
 
 TEST(DragonBreath, ACapOnFireballsInFlightHoldsTheWholeBreath) {
   Dragon four("DragonWeapon=3");
@@ -168,6 +169,7 @@ TEST_P(Magnets, EachLevelDrawsInLootFromItsOwnRangeAtItsOwnSpeedEvenWhilePaused)
       EXPECT_EQ(t.game.coins, coins + 1);
     } else {
       t.pass(1_s);
+      ASSERT_TRUE(coin);
       EXPECT_EQ(coin->velocity, Vec2{});
       EXPECT_EQ(t.game.coins, coins);
     }
@@ -177,7 +179,8 @@ TEST_P(Magnets, EachLevelDrawsInLootFromItsOwnRangeAtItsOwnSpeedEvenWhilePaused)
 INSTANTIATE_TEST_SUITE_P(ByLevel, Magnets,
                          testing::Values(Magnet{1, 90, 6}, Magnet{2, 99, 7}, Magnet{3, 108, 8},
                                          Magnet{4, 117, 9}, Magnet{5, 126, 10}, Magnet{6, 135, 12},
-                                         Magnet{9, 90, 6}));
+                                         Magnet{9, 90, 6}),
+                         [](const auto& row) { return "Level" + std::to_string(row.param.level); });
 
 TEST(LootMagnet, OnlyTheDragonHasOne) {
   HeroStage t(Hero::ninja);

@@ -61,12 +61,14 @@ TEST_P(StarFans, EachTypeFliesItsOwnWayAndGathersItsOwnSpeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByTypeAndFacing, StarFans,
-                         testing::Values(Fan{1, 1, {-35}, 8}, Fan{1, -1, {-125}, 8},
-                                         Fan{2, 1, {-45}, 8}, Fan{2, -1, {-135}, 8},
-                                         Fan{3, 1, {-90}, 10}, Fan{3, -1, {-90}, 10},
-                                         Fan{4, 1, {-10, -30, -50}, 10},
-                                         Fan{4, -1, {-100, -120, -140}, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    ByTypeAndFacing, StarFans,
+    testing::Values(Fan{1, 1, {-35}, 8}, Fan{1, -1, {-125}, 8}, Fan{2, 1, {-45}, 8},
+                    Fan{2, -1, {-135}, 8}, Fan{3, 1, {-90}, 10}, Fan{3, -1, {-90}, 10},
+                    Fan{4, 1, {-10, -30, -50}, 10}, Fan{4, -1, {-100, -120, -140}, 10}),
+    [](const auto& row) {
+      return "Type" + std::to_string(row.param.bonus) + (row.param.face > 0 ? "Right" : "Left");
+    });
 
 TEST(NinjaThrow, TheFirstPressOfAStageOnlyJumps) {
   HeroStage t(Hero::ninja);
@@ -122,26 +124,35 @@ TEST(NinjaThrow, AFanIsCappedBeforeItIsThrown) {
   EXPECT_EQ(nine.throws(), 0);
 }
 
-class StarsAndFoes : public testing::TestWithParam<int> {};
+struct Piercing {
+  int type;
+  bool pierces;
+};
+
+class StarsAndFoes : public testing::TestWithParam<Piercing> {};
 
 // A star that falls on a foe that cannot be hurt just now, and on another below it.
 TEST_P(StarsAndFoes, TheSecondAndThirdTypesPierceTheOthersAreSpentOnTheFirstFoe) {
-  const StarKind& kind = ninjaStars[GetParam() - 1];
+  const Piercing& star = GetParam();
   HeroStage t(Hero::ninja);
   Target& shielded = t.targetAhead(400);
   shielded.canhit = false;
   Target& below = t.targetAhead(400);
   shielded.position.y -= 300;
-  Ref<p_star> star = t.game.spawn<p_star>(shielded.position - Vec2{0, 200}, kind, -90.0);
+  Ref<p_star> thrown =
+      t.game.spawn<p_star>(shielded.position - Vec2{0, 200}, ninjaStars[star.type - 1], -90.0);
   t.pass(1_s);
 
-  EXPECT_FALSE(star);
+  EXPECT_FALSE(thrown);
   EXPECT_EQ(shielded.h, 100);
-  EXPECT_EQ(below.hits, kind.multihit ? 1 : 0);
-  EXPECT_EQ(below.h, kind.multihit ? 98 : 100);
+  EXPECT_EQ(below.hits, star.pierces ? 1 : 0);
+  EXPECT_EQ(below.h, star.pierces ? 98 : 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachType, StarsAndFoes, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(EachType, StarsAndFoes,
+                         testing::Values(Piercing{1, false}, Piercing{2, true}, Piercing{3, true},
+                                         Piercing{4, false}),
+                         [](const auto& row) { return "Type" + std::to_string(row.param.type); });
 
 TEST(NinjaStars, FlyOnWhileTheGameIsPausedAndBurstOnTheFloor) {
   Ninja t;

@@ -76,15 +76,24 @@ TEST(Spells, APauseHoldsFireballsAndBeamsWhileIceTornadosAndFlamesGoOn) {
   t.game.sparks.clear();
 
   t.pass(10_frames);
-  for (const auto& spell : held) EXPECT_EQ(spell->position.x, at.x);
-  for (const auto& spell : free) EXPECT_GT(spell->position.x, at.x);
+  for (const auto& spell : held) {
+    ASSERT_TRUE(spell);
+    EXPECT_EQ(spell->position.x, at.x);
+  }
+  for (const auto& spell : free) {
+    ASSERT_TRUE(spell);
+    EXPECT_GT(spell->position.x, at.x);
+  }
   EXPECT_EQ(t.game.sparks.count(), 0u);
   t.pass(1.2_s);
   EXPECT_FALSE(flame);
 
   t.game.pause = false;
   t.pass(1_frames);
-  for (const auto& spell : held) EXPECT_GT(spell->position.x, at.x);
+  for (const auto& spell : held) {
+    ASSERT_TRUE(spell);
+    EXPECT_GT(spell->position.x, at.x);
+  }
   EXPECT_GT(t.game.sparks.count(), 0u);
 }
 

@@ -49,6 +49,12 @@ TEST_P(StageOneByEachHero, TheBotClearsItAndTheGoldGoesToThatHeroAlone) {
   t.enterStage(1, run.hero);
   ASSERT_TRUE(isOfHero(t.game, run.hero));
   EXPECT_EQ(t.game.find<obj_rampage_controller>() != nullptr, run.rampage);
+  if (run.rampage) {
+    EXPECT_EQ(t.logged("Load Rampage"), (AnalyticsEvent::Values{{"Level", 1}}));
+  } else {
+    EXPECT_EQ(t.logged("Load Quest"),
+              (AnalyticsEvent::Values{{"Level", 1}, {"Character", static_cast<int>(run.hero)}}));
+  }
 
   Bot bot(t);
   int sectionsSeen = 0;

@@ -59,6 +59,34 @@ TEST_P(HeroUpgrades, EachWeaponShowsAtOnceTurnedTheHerosWayAndTheStagesWrapAsThe
   }
 }
 
+// Reach is all that a dearer sword or blade buys; a staff buys its spell.
+TEST_P(HeroUpgrades, EachWeaponReachesWellAheadAndADearerBladeFurther) {
+  const Upgrades& upgrades = GetParam();
+  const bool staff = upgrades.hero == Hero::mage;
+  HeroStage t(upgrades.hero);
+  if (upgrades.weapons.empty()) {
+    EXPECT_FALSE(t.hero().weapon);
+    return;
+  }
+  const double damage = t.hero().weapon->kind.damage;
+  double reach = 0;
+  for (std::size_t stage = 1; stage <= upgrades.weapons.size(); ++stage) {
+    SCOPED_TRACE(stage);
+    const p_weapon& weapon = *t.hero().weapon;
+    const Box held = weapon.box();
+    const double ahead = held.right - t.hero().position.x;
+    EXPECT_GE(ahead, 160);
+    EXPECT_EQ(held.top, staff ? 860 : 932);
+    EXPECT_EQ(held.bottom, 1048);
+    if (!staff) {
+      EXPECT_GT(ahead, reach);
+      EXPECT_EQ(weapon.kind.damage, damage);
+    }
+    reach = ahead;
+    t.hero().upgradeWeapon();
+  }
+}
+
 TEST_P(HeroUpgrades, ClassItemsWrapOrStopAsTheShopSellsThem) {
   const Upgrades& upgrades = GetParam();
   HeroStage t(upgrades.hero);
