@@ -2,6 +2,8 @@
 
 #include "framework/gamepad.h"
 #include "framework/start.h"
+#include "menus/main_menu/menu_controller.h"
+#include "menus/main_menu/scenery.h"
 #include "stage/arena.h"
 #include "stage/input/controls.h"
 #include "stage/slayer/slayer.h"
@@ -11,8 +13,9 @@ namespace drel {
 namespace {
 
 void buildMainMenu(Game& game) {
-  // WIRE(menu): the scenery, the floor and _menuController.
-
+  buildMenuScenery(game);
+  game.spawn<obj_floor>({menuFloorLeft, menuFloorY}, menuFloorRight - menuFloorLeft);
+  game.spawn<_menuController>({});
   game.spawn<_gpad_conn>({}).watchForPad();
 }
 

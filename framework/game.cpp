@@ -42,7 +42,7 @@ void Game::loadGame() {
   keys = save.scp_readOption(Option::Keys);
   gamemode = static_cast<Mode>(save.scp_readOption(Option::Gamemode));
   chooseHero(static_cast<Hero>(save.scp_readOption(Option::Gamecharacter)));
-  platform.setFullscreen(fullscreen);
+  scp_ini_ready();
 }
 
 void Game::saveGame() {
@@ -56,6 +56,7 @@ void Game::chooseHero(Hero hero) {
 }
 
 void Game::scp_loadHeroData() {
+  if (!hasBlock(gamecharacter)) return;
   coins = stat(Stat::Coins);
   lvl = stat(Stat::Level);
   points = stat(Stat::Points);

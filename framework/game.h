@@ -27,6 +27,8 @@ class Game final : public World {
 
   // Loads "Options.ini" into the maps and the live values.
   void loadGame();
+  // Shows the game full screen or in a window, as `fullscreen` says.
+  void scp_ini_ready() { platform.setFullscreen(fullscreen); }
   void saveGame();
   // Makes a hero current, with that hero's own gold, level, points, experience and luck.
   void chooseHero(Hero hero);

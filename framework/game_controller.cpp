@@ -8,7 +8,9 @@ void _mgc::playStageMusic() {
   constexpr std::array<const Music*, stageCount> tracks{
       &mus_stage_1, &mus_stages_2_3, &mus_stages_2_3, &mus_stages_4_6,
       &mus_stage_5, &mus_stages_4_6, &mus_stage_7,    &mus_stage_8};
-  if (game().level <= stageCount) play(*tracks.at(game().level - 1));
+  // A damaged save may name a stage that does not exist; no track starts for it.
+  const int level = game().level;
+  if (level >= 1 && level <= stageCount) play(*tracks.at(level - 1));
 }
 
 void _mgc::play(const Music& track) {
@@ -32,10 +34,12 @@ void _mgc::writeFullSave() {
   live.save.scp_updateOption(Option::Level, live.level);
   live.save.scp_updateOption(Option::Gamemode, static_cast<int>(live.gamemode));
   live.save.scp_updateOption(Option::Gamecharacter, static_cast<int>(live.gamecharacter));
-  live.setStat(Stat::Coins, live.coins);
-  live.setStat(Stat::Level, live.lvl);
-  live.setStat(Stat::Points, live.points);
-  live.setStat(Stat::XP, live.xp);
+  if (hasBlock(live.gamecharacter)) {
+    live.setStat(Stat::Coins, live.coins);
+    live.setStat(Stat::Level, live.lvl);
+    live.setStat(Stat::Points, live.points);
+    live.setStat(Stat::XP, live.xp);
+  }
   live.save.scp_ini_write();
 }
 

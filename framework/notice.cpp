@@ -69,12 +69,15 @@ void objUnlocked::draw(Canvas& canvas) {
   const Vec2 iconPlace = position - scaled(265, 0);
   canvas.draw(icon_, iconPlace);
   if (ach == goldLost) canvas.draw(spr_gold, iconPlace, {.frame = look.frame});
-  draw_text_drop_auto(canvas, position, what + mid + unlocked,
-                      {.shadow = colours::darkGrey, .size = 1.5, .alpha = look.alpha}, 456 * scale);
+  draw_text_drop_auto(
+      canvas, position, what + mid + unlocked,
+      {.shadow = colours::darkGrey, .colour = color, .size = 1.5, .alpha = look.alpha},
+      456 * scale);
 }
 
-objUnlocked& scpLockedPrompt(Game& game, std::string message) {
-  auto& notice = game.spawn<objUnlocked>(game.viewCorner() + objUnlocked::usualPlace);
+objUnlocked& scpLockedPrompt(Game& game, std::string message, Vec2 offset) {
+  auto& notice = game.spawn<objUnlocked>(game.viewCorner() + offset);
+  notice.ach = objUnlocked::plainMessage;
   notice.what.clear();
   notice.mid = std::move(message);
   notice.unlocked.clear();

@@ -12,11 +12,14 @@ class objUnlocked final : public Object {
   static constexpr Vec2 usualPlace{roomW / 2, 256};  // in the view
   static constexpr int goldLost = 11;
 
+  static constexpr int plainMessage = -1;
+
   // Its creator sets these right after making it.
-  int ach = 0;  // a record's number, `goldLost`, or 0 for a plain message
+  int ach = 0;  // a record's number, `goldLost`, or 0 or `plainMessage` for a plain message
   std::string what;
   std::string mid = " ";
   std::string unlocked;
+  Colour color = colours::white;
 
  private:
   void create() override;
@@ -41,8 +44,9 @@ class objUnlocked final : public Object {
   Timer iconTimer{this, [this] { loadIcon(); }};
 };
 
-// A notice with nothing but a message.
-objUnlocked& scpLockedPrompt(Game& game, std::string message);
+// A notice with nothing but a message, `offset` from the top-left corner of the view.
+objUnlocked& scpLockedPrompt(Game& game, std::string message,
+                             Vec2 offset = objUnlocked::usualPlace);
 // Tells that the boss of a stage is still locked.
 void scpLockedBoss(Game& game, int stage);
 // Tells that a stage is now open.

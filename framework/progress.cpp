@@ -19,7 +19,7 @@ void scp_update_high_scores(Game& game, std::optional<int> stage) {
   const auto raise = [&game](Score key, int value) {
     game.save.scp_updateScore(key, std::max(value, game.save.scp_readScore(key)));
   };
-  if (stage && *stage <= stageCount) raise(stageScore(*stage), game.points);
+  if (stage && *stage >= 1 && *stage <= stageCount) raise(stageScore(*stage), game.points);
   raise(Score::Score_, game.points);
   raise(Score::LVL_, game.lvl);
   game.send(&_achController::report, Deed::points, game.points);
@@ -27,12 +27,17 @@ void scp_update_high_scores(Game& game, std::optional<int> stage) {
 
 void scp_death(Game& game) {
   const auto kept = [](int gold) { return static_cast<int>(gold * 3LL / 4); };
-  const int stored = game.stat(Stat::Coins);
+  int lost = 0;
+  if (hasBlock(game.gamecharacter)) {
+    const int stored = game.stat(Stat::Coins);
+    lost = stored - kept(stored);
+    game.setStat(Stat::Coins, kept(stored));
+  }
 
   auto& notice = game.spawn<objUnlocked>(game.viewCorner() + Vec2{roomW / 2, roomH / 3});
   notice.ach = objUnlocked::goldLost;
   notice.what = game.texts.localizedString("gameover");
-  notice.mid = " -" + std::to_string(stored - kept(stored)) + " ";
+  notice.mid = " -" + std::to_string(lost) + " ";
   notice.unlocked = game.texts.localizedString("r_gold_h");
 
   game.coins = kept(game.coins);

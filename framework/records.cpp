@@ -30,7 +30,7 @@ void _achController::report(Deed deed, int val) {
 }
 
 void _achController::scp_ACH_9(int stage) {
-  if (stage <= stageCount) report(Deed::stagesCleared, 1 << (stage - 1));
+  if (stage >= 1 && stage <= stageCount) report(Deed::stagesCleared, 1 << (stage - 1));
 }
 
 void _achController::checkAchievement(int tid, int val) {

@@ -6,16 +6,10 @@ namespace drel {
 
 void PadNavigation::create() { scp_game_pad_connect(game()); }
 
+// Without a pad in use this reads one that nobody touches, which also lets the stick's latch go, so
+// a pad taken up later starts afresh.
 void PadNavigation::step() {
-  for (const Direction direction : latch_.read(game().pad())) {
-    fxPlay(snd_menu_move);
-    send(&NavigablePanel::navigate, direction);
-  }
-}
-
-void PadNavigation::navigateAccept() {
-  fxPlay(snd_click);
-  send(&NavigablePanel::navigateAccept);
+  for (const Direction direction : latch_.read(game().pad())) navigate(direction);
 }
 
 }  // namespace drel

@@ -4,7 +4,8 @@
 
 namespace drel {
 
-// Reads the gamepad in a menu room: each step and each accept sounds, and reaches the open panels.
+// Reads the gamepad in a menu room and gives its steps to the room's controller: one for each push
+// of the left stick, one for each release of the d-pad.
 class PadNavigation : public Object {
  protected:
   void create() override;
@@ -14,7 +15,7 @@ class PadNavigation : public Object {
   // The next room looks for the pad anew.
   void destroyed() override { game().gp = Game::noPad; }
 
-  void navigateAccept();
+  virtual void navigate(Direction direction) = 0;
 
  private:
   StickLatch latch_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -56,6 +57,8 @@ struct Box {
     return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
   }
 
+  constexpr bool operator==(const Box&) const = default;
+
   constexpr Vec2 size() const { return {right - left, bottom - top}; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr Box movedBy(Vec2 by) const {
@@ -69,11 +72,12 @@ struct Box {
     return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
   }
 
-  // Boxes that only share an edge, give or take rounding, do not overlap.
+  // Boxes overlap where they share some area. Those that only share an edge, give or take
+  // rounding, do not; nor does a box with no area, such as the mask of a shapeless instance.
   constexpr bool overlaps(const Box& other) const {
     constexpr double rounding = 1e-6;
-    return left < other.right - rounding && other.left < right - rounding &&
-           top < other.bottom - rounding && other.top < bottom - rounding;
+    return std::min(right, other.right) - std::max(left, other.left) > rounding &&
+           std::min(bottom, other.bottom) - std::max(top, other.top) > rounding;
   }
 
   // The gap between two boxes; 0 when they touch or overlap.

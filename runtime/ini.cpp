@@ -48,7 +48,10 @@ std::optional<std::string> Ini::text(const std::string& section, const std::stri
 
 std::optional<double> Ini::number(const std::string& section, const std::string& key) const {
   const std::string digits = text(section, key).value_or("");
-  const char* begin = digits.data() + (digits.starts_with('+') ? 1 : 0);
+  // The standard reader takes no plus sign, so it is passed over; but not a second sign after it.
+  const bool plus = digits.starts_with('+');
+  if (plus && digits.size() > 1 && digits[1] == '-') return std::nullopt;
+  const char* begin = digits.data() + (plus ? 1 : 0);
   const char* end = digits.data() + digits.size();
   double value = 0;
   const auto [stop, error] = std::from_chars(begin, end, value);

@@ -1,6 +1,8 @@
 #include "runtime/instance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace drel {
 
@@ -64,7 +66,8 @@ void Instance::runDueTimers() {
 
 void Instance::move() {
   velocity.y += gravity;
-  position += velocity;
+  moved_ = velocity;
+  position += moved_;
 }
 
 void Instance::animate() {
@@ -73,11 +76,13 @@ void Instance::animate() {
   const double length = sprite->frames;
   if (look.frame >= 0 && look.frame < length) return;
   look.frame -= length * std::floor(look.frame / length);
+  // A frame a hair below the first wraps to one that would round up to past the last.
+  if (look.frame >= length) look.frame = std::nextafter(length, 0.0);
   animationEnd();
 }
 
 void Instance::backOutOf(const Instance& solid, double reach) {
-  position -= velocity;
+  position -= std::exchange(moved_, {});
   // Negative for one that was made inside the solid, which so comes to stand on top of it.
   const double gap = solid.box().top - box().bottom;
   position.y += std::min(gap, reach);

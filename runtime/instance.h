@@ -111,16 +111,17 @@ class Instance {
     world_->send(command, args...);
   }
 
-  // Calls `touch` with each member of a family that it overlaps, for as long as it lives.
+  // Calls `touch` with each other member of a family that it overlaps, for as long as it lives.
   template <class T, class Touch>
   void forEachTouching(Touch touch) {
     for (T& other : world_->all<T>()) {
-      if (alive_ && meets(other)) touch(other);
+      if (alive_ && &other != this && meets(other)) touch(other);
     }
   }
 
   // If this tick's motion has carried it into a solid family, takes that motion back (steps that
-  // the instance made by itself stay), closes at most `reach` of the gap and stops its fall.
+  // the instance made by itself stay), closes at most `reach` of the gap and stops its fall. The
+  // motion taken back is what its speed moved it, even if a collision has changed the speed since.
   template <class Solid>
   bool landOn(double reach) {
     const Solid* solid = meets<Solid>();
@@ -153,10 +154,12 @@ class Instance {
   void countTimersDown();
   void runDueTimers();
   void move();
+  void forgetMotion() { moved_ = {}; }
   void animate();
   void backOutOf(const Instance& solid, double reach);
 
   World* world_ = nullptr;
+  Vec2 moved_;  // by its speed in this tick, until a landing takes it back
   std::uint32_t slot_ = 0;
   std::uint64_t serial_ = 0;
   bool alive_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "runtime/colour.h"
 #include "runtime/frames.h"
@@ -20,8 +22,11 @@ class Random {
     return low + (high - low) * static_cast<double>(next() >> 11) * 0x1p-53;
   }
 
-  // A whole number, both ends included.
-  int between(int low, int high) { return static_cast<int>(std::floor(real(low, high + 1.0))); }
+  // A whole number, both ends included, whichever of them is given first.
+  int between(int low, int high) {
+    if (high < low) std::swap(low, high);
+    return static_cast<int>(std::floor(real(low, high + 1.0)));
+  }
   double between(double low, double high) {
     return between(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)));
   }

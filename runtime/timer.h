@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "runtime/frames.h"
@@ -19,10 +20,18 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   // A positive time lasts at least one frame; any other switches the timer off.
-  void set(Frames time) { left_ = time.count <= 0 ? off : time.count < 1 ? 1 : time.whole(); }
+  void set(Frames time) {
+    if (!(time.count > 0)) {  // not a number is no time either
+      left_ = off;
+    } else {
+      left_ = time.count < 1 ? 1 : time.count < longest ? time.whole() : longest;
+    }
+  }
   void cancel() { left_ = off; }
   // Gives a running timer this frame back.
-  void hold() { left_ += running() ? 1 : 0; }
+  void hold() {
+    if (running() && left_ < longest) ++left_;
+  }
 
   bool running() const { return left_ != off; }
   Frames left() const { return {running() ? static_cast<double>(left_) : 0}; }
@@ -30,6 +39,7 @@ class Timer {
  private:
   friend class Instance;
   static constexpr int off = -1;
+  static constexpr int longest = std::numeric_limits<int>::max();
 
   int left_ = off;
   std::function<void()> handler_;

@@ -36,7 +36,10 @@ void World::tick() {
     });
   }
   forEachActive([](Instance& one) { one.endStep(); });
-  forEachActive([](Instance& one) { one.animate(); });
+  forEachActive([](Instance& one) {
+    one.forgetMotion();
+    one.animate();
+  });
 
   if (nextRoom_) enterNextRoom();
   draw();

@@ -16,6 +16,7 @@
 #include "stage/heroes/ninja.h"
 #include "stage/input/controls.h"
 #include "stage/scenes/banners.h"
+#include "stage/windows/how_to_play.h"
 
 namespace drel {
 namespace {
@@ -34,8 +35,7 @@ void p_level_controller::create() {
   createHero();
   for (int border = 0; border <= sectionCount; ++border) buildWall(border * sectionWidth);
   if (game().level == 1) {
-    // WIRE(windows): objHowToPlay at inView({roomW / 2, roomH / 3}) in place of the next line.
-    scheduleFight();
+    spawn<objHowToPlay>(inView({roomW / 2, roomH / 3}));
   } else {
     scheduleFight();
   }

@@ -10,6 +10,7 @@
 #include "stage/level_controller.h"
 #include "stage/player.h"
 #include "stage/scenes/banners.h"
+#include "stage/windows/end_of_stage.h"
 
 namespace drel {
 
@@ -35,7 +36,7 @@ void p_level_controller::walkOff() {
   }
   game().saveGame();
   player->visible = false;
-  // WIRE(windows): wnd_endstage at {viewCentreX(), roomH / 3}.
+  spawn<wnd_endstage>({viewCentreX(), roomH / 3});
 }
 
 void p_level_controller::finishStage() {

@@ -45,6 +45,9 @@ constexpr Key keyAfter(Key first, int steps) {
   return static_cast<Key>(static_cast<int>(first) + steps);
 }
 
+// Only the four heroes keep a block of their own; a save for any other number writes none.
+constexpr bool hasBlock(Hero hero) { return hero >= Hero::hero && hero <= Hero::dragon; }
+
 constexpr Option stageLock(int stage) { return keyAfter(Option::Lockstage1, stage - 1); }
 constexpr Option recordLock(int record) { return keyAfter(Option::Lock_A_1, record - 1); }
 constexpr Option recordProgress(int record) { return keyAfter(Option::Prog_A_1, record - 1); }

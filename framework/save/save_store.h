@@ -15,6 +15,10 @@ class SaveStore {
   static constexpr const char* fileName = "Options.ini";
 
   explicit SaveStore(Platform& platform);
+  // A save asked for after the last tick still reaches the disk.
+  ~SaveStore() { flush(); }
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
 
   // Loads the file. A missing one is made; a damaged one is first kept under another name.
   void scp_ini_begin();

@@ -22,16 +22,24 @@ bool Button::takeSoundTurn() {
   return true;
 }
 
+void Button::draw(Canvas& canvas) {
+  if (!pictureless) return Object::draw(canvas);
+  if (prompt) drawPrompt(canvas, *prompt, text);
+  drawPlate(canvas);
+}
+
 void Button::drawPointer(Canvas& canvas) const {
   if (selected) canvas.draw(spr_pointer_small_sd, position - Vec2{drawnSize().x * 0.45, 0}, look);
 }
 
-void Button::drawPlate(Canvas& canvas, Vec2 at, std::string_view label) const {
+void Button::drawPlate(Canvas& canvas) const {
   if (game().padInUse()) return;
-  canvas.draw(spr_plate, at, {.scale = scale});
-  draw_text_drop_auto(canvas, at, label,
-                      {.shadow = colours::silver, .colour = colours::black, .size = 1.5},
-                      (spr_plate.size.x - 30) * scale);
+  const Vec2 at = box().centre();
+  canvas.draw(spr_plate, at, {.scale = scale, .alpha = look.alpha});
+  draw_text_drop_auto(
+      canvas, at, text,
+      {.shadow = colours::silver, .colour = colours::black, .size = 1.5, .alpha = look.alpha},
+      (spr_plate.size.x - 30) * scale);
 }
 
 void p_menu_button::create() {
@@ -43,6 +51,7 @@ void p_menu_button::create() {
 void p_menu_button::draw(Canvas& canvas) {
   constexpr std::array vines{&spr_vine1, &spr_vine2, &spr_vine3, &spr_vine4, &spr_vine1};
   Button::draw(canvas);
+  if (pictureless) return;
   if (vine >= 1 && vine <= std::ssize(vines)) canvas.draw(*vines[vine - 1], position, look);
   draw_text_drop_auto(canvas, position, text, {colours::darkGrey, color, font_scale, look.alpha},
                       drawnSize().x - 40 * scale);
@@ -58,6 +67,8 @@ void p_fadebutton::step() { look.alpha = std::min(1.0, look.alpha + 0.15); }
 
 void DelayedButton::create() {
   p_menu_button::create();
+  pictureless = true;
+  // The click area: where the plate shows.
   sprite = &spr_plate;
 }
 
@@ -70,11 +81,6 @@ void DelayedButton::click() {
 void DelayedButton::step() {
   const auto released = [this](PadButton button) { return game().pad().released(button); };
   if (std::ranges::any_of(padButtons_, released)) click();
-}
-
-void DelayedButton::draw(Canvas& canvas) {
-  if (prompt) drawPrompt(canvas, *prompt, text);
-  drawPlate(canvas, position, text);
 }
 
 void btn_pop_back::create() {

@@ -19,18 +19,28 @@ class Button : public Object {
   bool selected = false;
   bool mute = false;
 
+  // A button without a picture shows itself only as this gamepad prompt on the bottom line or,
+  // with none, not at all (its window writes the prompt). A player without a gamepad would then
+  // not see the way on, so while no gamepad is in use such a button also shows a plate labelled
+  // with its `text` on its click area, which stays where the button stands.
+  bool pictureless = false;
+  std::optional<Prompt> prompt;
+
  protected:
   void create() override;
   void mouseRelease() override { click(); }
+  void roomEnd() override { destroy(); }
+  // Its picture, or its prompt and plate. A child that draws more calls this first.
+  void draw(Canvas& canvas) override;
 
   // True at most once in half a second.
   bool takeSoundTurn();
   // The pointer at its left edge, if it is the gamepad's selection.
   void drawPointer(Canvas& canvas) const;
-  // While no gamepad is in use, a labelled plate that shows the mouse where to click.
-  void drawPlate(Canvas& canvas, Vec2 at, std::string_view label) const;
 
  private:
+  void drawPlate(Canvas& canvas) const;
+
   Timer cansound{this, [] {}};
 };
 
@@ -54,7 +64,7 @@ class p_fadebutton : public p_menu_button {
 };
 
 // A button that changes the screen, and so acts a quarter second after its click has sounded.
-// Unless a child draws it otherwise, it shows as a gamepad prompt and, to the mouse, as a plate.
+// It has no picture: it shows as its gamepad prompt, if it has one, and to the mouse as a plate.
 class DelayedButton : public p_menu_button {
  public:
   // Ignored while the button is hidden. Another click within the delay starts it over.
@@ -62,14 +72,11 @@ class DelayedButton : public p_menu_button {
   // The gamepad buttons whose release clicks it.
   void answerTo(std::initializer_list<PadButton> buttons) { padButtons_ = buttons; }
 
-  std::optional<Prompt> prompt;
-
  protected:
   virtual void act() = 0;
 
   void create() override;
   void step() override;
-  void draw(Canvas& canvas) override;
 
  private:
   std::vector<PadButton> padButtons_;
@@ -81,7 +88,7 @@ class btn_pop_back final : public DelayedButton {
  public:
   explicit btn_pop_back(std::function<void()> close) : close_(std::move(close)) {}
 
-  // For a window that draws the prompt itself: the button is then only its silent plate.
+  // For a window that writes the prompt itself: the button is then only its silent plate.
   void hidePrompt();
 
  private:

@@ -6,8 +6,22 @@ namespace drel {
 
 // A window. Its buttons are its parts: they are hidden, shown and destroyed with it.
 class p_window : public Object {
+ public:
+  // Whether no window opened after it is showing: a press belongs to the top window alone.
+  bool onTop() const {
+    const p_window* top = nullptr;
+    for (const p_window& window : game().all<p_window>()) {
+      if (window.visible) top = &window;
+    }
+    return top == this;
+  }
+
  protected:
-  void create() override { depth = depths::window; }
+  void create() override;
+  // A press on the window clicks, at most once in half a second; on a button, the button clicks
+  // at the release instead. The window stays as it is: were it to stop, nothing would bring it
+  // back and the player would be stuck.
+  void mousePress() override;
 
   // Makes a button of this window, just in front of it.
   template <class T, class... Args>
@@ -23,6 +37,9 @@ class p_window : public Object {
   }
 
   Selection selection;
+
+ private:
+  Timer cansound{this, [] {}};
 };
 
 // A window to which a controller passes the gamepad's navigation.

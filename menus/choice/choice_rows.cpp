@@ -46,13 +46,19 @@ void ChoiceButton::draw(Canvas& canvas) {
   Button::draw(canvas);
   canvas.draw(spr, position);
   canvas.draw(locked ? spr_lock_border : spr_unlocked_selected, position, look);
-  const Vec2 toLabel = scaled(0, sprite->size.y + 21);
-  draw_text_drop_auto(canvas, position - toLabel, text, {.size = 2}, drawnSize().x);
+  draw_text_drop_auto(canvas, position - scaled(0, sprite->size.y + nameGap), text, {.size = 2},
+                      drawnSize().x);
   if (locked) {
-    draw_text_drop_auto(canvas, position + toLabel, localizedString("locked"), {.size = 2},
-                        drawnSize().x);
+    draw_text_drop_auto(canvas, position + scaled(0, sprite->size.y + 21),
+                        localizedString("locked"), {.size = 2},
+                        spr_lock_border.size.x * look.scale.x);
   }
   drawPointer(canvas);
+}
+
+void p_btn_mode::create() {
+  ChoiceButton::create();
+  nameGap = 20;
 }
 
 void p_btn_mode::choose() {
@@ -66,11 +72,14 @@ void p_btn_mode::refuse() {
     scpLockedPrompt(game(), localizedString("ad9"));
 }
 
+void p_btn_character::create() {
+  ChoiceButton::create();
+  level = game().save.scp_readOption(heroOption(static_cast<Hero>(choice.mode), Stat::Level));
+}
+
 void p_btn_character::draw(Canvas& canvas) {
   ChoiceButton::draw(canvas);
   if (locked) return;
-  const int level =
-      game().save.scp_readOption(heroOption(static_cast<Hero>(choice.mode), Stat::Level));
   const double inset = sprite->size.y - 20;
   draw_text_drop_auto(canvas, position + scaled(-inset, inset), "LvL. " + std::to_string(level + 1),
                       {.size = 2, .align = Align::left}, 2 * inset * scale);

@@ -31,6 +31,7 @@ class ChoiceButton : public p_menu_button {
   virtual void refuse() { fxPlay(snd_cancel); }
 
   bool locked = false;
+  double nameGap = 21;  // between the top of the button and its name, in half-size units
 
  private:
   Picture spr;
@@ -44,6 +45,7 @@ class p_btn_mode final : public ChoiceButton {
   using ChoiceButton::ChoiceButton;
 
  private:
+  void create() override;
   void choose() override;
   void refuse() override;
 };
@@ -54,21 +56,30 @@ class p_btn_character final : public ChoiceButton {
   using ChoiceButton::ChoiceButton;
 
  private:
+  void create() override;
   void choose() override { game().chooseHero(static_cast<Hero>(choice.mode)); }
   void draw(Canvas& canvas) override;
+
+  int level = 0;  // as saved, counted from 0
 };
 
 // A row of three choices, stepped through in any direction. Its opener says what follows a choice
-// (`gamemode` or `gamecharacter` holds it by then) and adds the way back.
+// (`gamemode` or `gamecharacter` holds it by then) and adds the way back where the row keeps it.
 class obj_cm_switch : public p_MenuBacks {
  public:
   using p_MenuBacks::addButton;
 
   void navigate(Direction direction) override;
+  Vec2 backPlace() const { return backPlace_; }
 
  protected:
-  obj_cm_switch(const char* titleKey, const Sprite& bar, Frames delay, std::function<void()> chosen)
-      : titleKey_(titleKey), bar_(bar), delay_(delay), chosen_(std::move(chosen)) {}
+  obj_cm_switch(const char* titleKey, const Sprite& bar, Vec2 backPlace, Frames delay,
+                std::function<void()> chosen)
+      : titleKey_(titleKey),
+        bar_(bar),
+        backPlace_(backPlace),
+        delay_(delay),
+        chosen_(std::move(chosen)) {}
 
   template <class ButtonType>
   void offer(const std::array<Choice, 3>& choices);
@@ -77,6 +88,7 @@ class obj_cm_switch : public p_MenuBacks {
  private:
   const char* titleKey_;
   const Sprite& bar_;
+  Vec2 backPlace_;
   Frames delay_;
   std::function<void()> chosen_;
   Picture mui;
@@ -86,7 +98,8 @@ class obj_cm_switch : public p_MenuBacks {
 class objModeButtons final : public obj_cm_switch {
  public:
   explicit objModeButtons(std::function<void()> chosen)
-      : obj_cm_switch("selectmode", spr_bar_red, 0.5_s, std::move(chosen)) {}
+      : obj_cm_switch("selectmode", spr_bar_red, {roomW - 125 * scale, roomH - 90 * scale}, 0.5_s,
+                      std::move(chosen)) {}
 
  private:
   void create() override;
@@ -96,7 +109,8 @@ class objModeButtons final : public obj_cm_switch {
 class objCharacterButtons final : public obj_cm_switch {
  public:
   objCharacterButtons(Frames delay, std::function<void()> chosen)
-      : obj_cm_switch("selectcharacter", spr_bar_blue, delay, std::move(chosen)) {}
+      : obj_cm_switch("selectcharacter", spr_bar_blue, {roomW - 120 * scale, roomH - 90 * scale},
+                      delay, std::move(chosen)) {}
 
  private:
   void create() override;

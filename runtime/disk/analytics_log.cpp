@@ -14,7 +14,8 @@ namespace {
 // As many whole lines from the end as fit in `size` bytes.
 std::string_view lastLines(std::string_view lines, std::size_t size) {
   if (lines.size() <= size) return lines;
-  return lines.substr(lines.find('\n', lines.size() - size - 1) + 1);
+  const std::size_t cut = lines.find('\n', lines.size() - size - 1);
+  return cut == std::string_view::npos ? std::string_view{} : lines.substr(cut + 1);
 }
 
 }  // namespace
@@ -38,10 +39,10 @@ void AnalyticsLog::writeWaitingLines() {
 
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file_, missing);
-  if ((missing ? 0 : size) + lines.size() <= capacity) {
+  if ((missing ? 0 : size) + lines.size() <= capacity_) {
     std::ofstream(file_, std::ios::app | std::ios::binary) << lines;
   } else {
-    replaceFile(file_, lastLines(readFile(file_).value_or("") + lines, capacity / 2));
+    replaceFile(file_, lastLines(readFile(file_).value_or("") + lines, capacity_ / 2));
   }
 }
 

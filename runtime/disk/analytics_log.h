@@ -12,9 +12,10 @@ namespace drel {
 // machine. When the file is full, its older half goes.
 class AnalyticsLog {
  public:
-  static constexpr std::size_t capacity = 512 << 10;  // bytes
+  static constexpr std::size_t usualCapacity = 512 << 10;  // bytes
 
-  explicit AnalyticsLog(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit AnalyticsLog(std::filesystem::path file, std::size_t capacity = usualCapacity)
+      : file_(std::move(file)), capacity_(capacity) {}
 
   void record(const AnalyticsEvent& event);
 
@@ -22,6 +23,7 @@ class AnalyticsLog {
   void writeWaitingLines();
 
   std::filesystem::path file_;
+  std::size_t capacity_;
   std::mutex mutex_;
   std::string waiting_;
   Worker worker_{[this] { writeWaitingLines(); }};

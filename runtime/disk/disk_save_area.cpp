@@ -10,6 +10,16 @@ namespace drel {
 DiskSaveArea::DiskSaveArea(std::filesystem::path folder, Writer writer)
     : folder_(std::move(folder)), writer_(std::move(writer)) {}
 
+DiskSaveArea::~DiskSaveArea() {
+  worker_.request();
+  worker_.waitUntilIdle();
+  const std::lock_guard lock(mutex_);
+  for (const auto& file : waiting_) {
+    printWarning("the game ends without its last save: " + (folder_ / file.first).string() +
+                 " keeps what it held before");
+  }
+}
+
 bool DiskSaveArea::exists(std::string_view name) {
   worker_.waitUntilIdle();
   std::error_code error;

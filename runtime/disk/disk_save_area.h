@@ -18,7 +18,8 @@ class DiskSaveArea final : public SaveArea {
   using Writer = std::function<std::error_code(const std::filesystem::path&, std::string_view)>;
 
   explicit DiskSaveArea(std::filesystem::path folder, Writer writer = replaceFile);
-  ~DiskSaveArea() override { worker_.request(); }
+  // Makes the waiting writes, and says so if any still fails.
+  ~DiskSaveArea() override;
 
   bool exists(std::string_view name) override;
   std::optional<std::string> read(std::string_view name) override;

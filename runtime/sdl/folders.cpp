@@ -13,12 +13,14 @@ using SdlString = Handle<char, SDL_free>;
 std::filesystem::path findDataFolder(const char* name) {
   const SdlString base(SDL_GetBasePath());
   const std::filesystem::path program = base ? base.get() : ".";
-  const std::filesystem::path beside = program / "data";
-  for (const std::filesystem::path& folder : {beside, program / "../share" / name}) {
+  const std::filesystem::path beside = (program / "data").lexically_normal();
+  const std::filesystem::path installed = (program / "../share" / name).lexically_normal();
+  for (const std::filesystem::path& folder : {beside, installed}) {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return folder.lexically_normal();
+    if (std::filesystem::is_directory(folder, error)) return folder;
   }
-  throw std::runtime_error("cannot find the data folder " + beside.string());
+  throw std::runtime_error("cannot find the game's data in " + beside.string() + " or " +
+                           installed.string());
 }
 
 std::optional<std::filesystem::path> findSaveFolder(const char* name) {

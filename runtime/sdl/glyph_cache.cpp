@@ -7,7 +7,9 @@
 namespace drel {
 namespace {
 
-constexpr double budget = 4 << 20;
+// Room for every glyph of the largest language at two sizes, so that no screen draws its text anew
+// in every frame.
+constexpr double budget = 32 << 20;
 constexpr double overheadPerTexture = 4 << 10;
 
 }  // namespace

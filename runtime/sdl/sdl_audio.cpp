@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "runtime/warning.h"
 
@@ -36,7 +37,12 @@ auto* loadOnce(auto& loaded, const auto& recording, const std::filesystem::path&
 SdlAudio::Device::Device()
     : open_(audio_ && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr,
                                           /*allowed_changes=*/0) == 0) {
-  if (open_) Mix_AllocateChannels(channelCount);
+  if (open_) {
+    Mix_AllocateChannels(channelCount);
+  } else {
+    printWarning(std::string("there is no sound device, so the game plays silent (") +
+                 SDL_GetError() + ")");
+  }
 }
 
 SdlAudio::Device::~Device() {

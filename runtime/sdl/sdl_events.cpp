@@ -59,7 +59,7 @@ void SdlEvents::poll(Input& input) {
 
 void SdlEvents::handle(const SDL_Event& event, Input& input) {
   switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT:  // the window's close button, and SIGINT or SIGTERM as SDL catches them
       input.quitRequested = true;
       break;
     case SDL_KEYDOWN:

@@ -24,15 +24,21 @@ char32_t takeCharacter(std::string_view& text) {
 
 }  // namespace
 
+Typeface* SdlFont::faceFor(char32_t character, Typeface* previous) const {
+  // A space is as wide as the words around it need: a narrow one would run Korean words together.
+  if (character == U' ' && previous && previous->has(character)) return previous;
+  const auto found =
+      std::ranges::find_if(faces_, [&](const Typeface* face) { return face->has(character); });
+  return found == faces_.end() ? nullptr : *found;
+}
+
 SdlFont::Line SdlFont::layOut(std::string_view text) {
   Line line;
   line.letters.reserve(text.size());
   while (!text.empty()) {
     const char32_t character = takeCharacter(text);
-    const auto found =
-        std::ranges::find_if(faces_, [&](const Typeface* face) { return face->has(character); });
-    if (found == faces_.end()) continue;
-    Typeface* face = *found;
+    Typeface* face = faceFor(character, line.letters.empty() ? nullptr : line.letters.back().face);
+    if (!face) continue;
     if (!line.letters.empty() && line.letters.back().face == face) {
       line.width += face->kerning(line.letters.back().character, character);
     }

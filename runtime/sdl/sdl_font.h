@@ -7,7 +7,8 @@
 
 namespace drel {
 
-// Sets each character in the first of its typefaces that has it.
+// Sets each character in the first of its typefaces that has it; a space in that of the letter
+// before it.
 class SdlFont final : public Font {
  public:
   // Lengths are in ems.
@@ -30,6 +31,8 @@ class SdlFont final : public Font {
   double capitalHeight() const { return faces_.empty() ? 0 : faces_.front()->capitalHeight(); }
 
  private:
+  Typeface* faceFor(char32_t character, Typeface* previous) const;
+
   std::vector<Typeface*> faces_;
   double size_;
 };

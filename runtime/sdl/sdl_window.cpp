@@ -9,9 +9,36 @@
 namespace drel {
 namespace {
 
-// A null `driver` leaves the choice to SDL.
+bool playerChoseDriver() { return SDL_getenv("SDL_VIDEODRIVER") != nullptr; }
+
+// Wayland's library finds the compositor through these, and says so on standard error if it cannot.
+bool mayReachWayland() {
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  return SDL_getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+}
+
+// SDL's drivers in its own order, less Wayland where it cannot be reached. Otherwise a machine
+// with no display at all would print the library's complaint before the game's own line.
+std::string driversWorthTrying() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "wayland" && !mayReachWayland()) continue;
+    list.append(list.empty() ? "" : ",").append(driver);
+  }
+  return list;
+}
+
+// A null `driver` leaves the choice to SDL, or to the player.
 Subsystem startVideo(const char* driver) {
-  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (driver) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  } else if (!playerChoseDriver()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWorthTrying().c_str());
+  }
+  // Windows too then measures the window in desktop points and gives the renderer every pixel, as
+  // the other systems do, so that a dense display shows the game sharp.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   return Subsystem(SDL_INIT_VIDEO);
@@ -20,7 +47,7 @@ Subsystem startVideo(const char* driver) {
 // Without a display SDL falls back on a driver that shows nothing, and reports success.
 bool showsNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !playerChoseDriver();
 }
 
 Vec2 sizeForDesktop() {
@@ -66,12 +93,10 @@ Vec2 SdlWindow::sizeInPixels() const {
 Vec2 SdlWindow::mouseToScreen(Vec2 points) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return fingerToScreen({points.x / std::max(width, 1), points.y / std::max(height, 1)});
+  return letterbox().toScreen(points, {static_cast<double>(width), static_cast<double>(height)});
 }
 
-Vec2 SdlWindow::fingerToScreen(Vec2 shares) const {
-  return letterbox().toScreen(Scale{shares.x, shares.y}.of(sizeInPixels()));
-}
+Vec2 SdlWindow::fingerToScreen(Vec2 shares) const { return letterbox().toScreen(shares, {1, 1}); }
 
 void SdlWindow::setIcon(Bitmap icon) {
   if (!icon.empty()) SDL_SetWindowIcon(window_.get(), borrowPixels(icon).get());

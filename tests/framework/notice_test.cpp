@@ -1,5 +1,7 @@
 #include "framework/notice.h"
 
+#include <set>
+
 #include "foes/loot/loot.h"
 #include "framework/running_stage.h"
 #include "stage/player.h"
@@ -97,11 +99,82 @@ TEST(Notice, KeepsItsPlaceOnTheScreenWhetherShownOrWaiting) {
   t.enter(Room::rm_town_hd);
   announce(t, 0);
   announce(t, 0);
-  t.game.view.left += 700;
+  const Vec2 offset{300, 400};
+  scpLockedPrompt(t.game, "Hello", offset);
+  t.game.moveViewTo(700);
   t.tick();
+  int placed = 0;
   for (const objUnlocked& notice : t.game.all<objUnlocked>()) {
-    EXPECT_EQ(notice.position, t.game.viewCorner() + objUnlocked::usualPlace);
+    const Vec2 place = notice.mid == "Hello" ? offset : objUnlocked::usualPlace;
+    EXPECT_EQ(notice.position, t.game.viewCorner() + place);
+    ++placed;
   }
+  EXPECT_EQ(placed, 3);
+}
+
+TEST(Notice, EachWaitingOneShowsWithinFiveFramesOfTheLastOnesEnd) {
+  TestGame t;
+  t.enter(Room::rm_town_hd);
+  for (int i = 0; i < 3; ++i) scpLockedPrompt(t.game, "Notice " + std::to_string(i));
+
+  std::vector<int> gaps;
+  int ended = 0;
+  bool wasShowing = true;
+  for (int frame = 1; frame <= (12_s).whole(); ++frame) {
+    const int before = t.game.count<objUnlocked>();
+    t.tick();
+    int showing = 0;
+    for (const objUnlocked& notice : t.game.all<objUnlocked>()) showing += notice.visible ? 1 : 0;
+    ASSERT_LE(showing, 1) << frame;
+    const bool oneEnded = t.game.count<objUnlocked>() < before;
+    if (oneEnded) ended = frame;
+    if (showing == 1 && (oneEnded || !wasShowing)) gaps.push_back(frame - ended);
+    wasShowing = showing == 1;
+  }
+  EXPECT_EQ(t.game.count<objUnlocked>(), 0);
+  ASSERT_EQ(gaps.size(), 2);
+  for (const int gap : gaps) EXPECT_LE(gap, 5);
+}
+
+TEST(Notice, OneMadeWhileNoneShowsGoesBeforeThoseThatWait) {
+  TestGame t;
+  t.enter(Room::rm_town_hd);
+  const Ref<objUnlocked> first = scpLockedPrompt(t.game, "first");
+  t.tick(2);
+  const Ref<objUnlocked> waiting = scpLockedPrompt(t.game, "waiting");
+  ASSERT_TRUE(t.waitUntil([&] { return !first; }, 4_s));
+  ASSERT_FALSE(waiting->visible);
+
+  const Ref<objUnlocked> late = scpLockedPrompt(t.game, "late");
+  EXPECT_TRUE(late->visible);
+  t.tick(10);
+  EXPECT_TRUE(late->visible);
+  EXPECT_FALSE(waiting->visible);
+}
+
+TEST(Notice, WritesInTheColourThatItsCreatorGaveIt) {
+  TestGame t;
+  t.enter(Room::rm_town_hd);
+  scpLockedPrompt(t.game, "Hello").color = colours::yellow;
+  t.tick();
+  const auto& lines = t.platform.screen.lines;
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines.front().look.colour, colours::darkGrey);
+  EXPECT_EQ(lines.back().look.colour, colours::yellow);
+}
+
+TEST(Notice, TheGoldLostShowsTheGoldAnimated) {
+  TestGame t;
+  t.enter(Room::rm_town_hd);
+  announce(t, objUnlocked::goldLost);
+  std::set<int> frames;
+  for (int i = 0; i < 30; ++i) {
+    t.tick();
+    for (const auto& drawn : t.platform.screen.sprites) {
+      if (drawn.sprite == &spr_gold) frames.insert(static_cast<int>(drawn.look.frame));
+    }
+  }
+  EXPECT_EQ(frames.size(), spr_gold.frames);
 }
 
 TEST(Notice, ARecordInAStageProtectsTheHeroAndSpraysLoot) {

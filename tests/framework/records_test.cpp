@@ -90,5 +90,23 @@ TEST(Records, TheEighthDifferentStageOpensSlayerMode) {
   }
 }
 
+TEST(Records, OnlyTheEightStagesCountAsCleared) {
+  RecordBook t;
+  for (const int stage : {0, -3, 9, 40}) t.clearStage(stage);
+  EXPECT_EQ(t.progress(9), 0);
+  t.clearStage(8);
+  EXPECT_EQ(t.progress(9), 128);
+}
+
+TEST(Records, AReportThatReachesNothingIsStillWrittenAtOnce) {
+  RecordBook t;
+  const int writes = t.platform.disk.writes;
+  t.report(Deed::gold, 7);
+  EXPECT_EQ(t.platform.disk.writes, writes + 1);
+  EXPECT_EQ(t.progress(3), 7);
+  EXPECT_TRUE(t.reached().empty());
+  EXPECT_EQ(t.game.count<objUnlocked>(), 0);
+}
+
 }  // namespace
 }  // namespace drel

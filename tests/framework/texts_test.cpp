@@ -114,5 +114,38 @@ TEST(ShadowedText, ShrinksToItsWidthAndDropsItsShadowByTwiceItsSize) {
   }
 }
 
+// Writes a text of the language file.
+class Sign final : public Object {
+ public:
+  explicit Sign(std::string key) : key_(std::move(key)) {}
+
+ private:
+  void draw(Canvas& canvas) override {
+    draw_text_drop(canvas, position, localizedString(key_), {.size = 1.5});
+  }
+
+  std::string key_;
+};
+
+TEST(ShadowedText, ABrokenTextIsWrittenOnTwoLinesAroundItsPlace) {
+  TestGame t;
+  t.enter(Room::rm_ending_hd);
+  const Vec2 at{1000, 700};
+  t.game.spawn<Sign>(at, "exitdesc");
+  t.tick();
+  const auto& lines = t.platform.screen.lines;
+  ASSERT_EQ(lines.size(), 4);
+  // Both shadows come first, then both lines.
+  const auto &first = lines[2], &second = lines[3];
+  EXPECT_EQ(first.text, "Come back soon!");
+  EXPECT_EQ(second.text, "Click again to leave the shop.");
+  EXPECT_EQ(lines[0].text, first.text);
+  EXPECT_EQ(lines[1].text, second.text);
+  EXPECT_EQ(first.at.x, second.at.x);
+  EXPECT_LT(first.at.y, t.game.toScreen(at).y);
+  EXPECT_GT(second.at.y, t.game.toScreen(at).y);
+  EXPECT_DOUBLE_EQ(first.at.y + second.at.y, 2 * t.game.toScreen(at).y);
+}
+
 }  // namespace
 }  // namespace drel

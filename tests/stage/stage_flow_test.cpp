@@ -63,6 +63,7 @@ class StageFlow : public TestGame {
   }
   void beatBoss() {
     ASSERT_TRUE(playUntil([&] { return game.level != stagePlayed; }));
+    bot.letGo();
   }
 
   Bot bot{*this};

@@ -91,10 +91,12 @@ Bot::Intent Bot::decide() const {
     const double keepOff = who == Hero::dragon ? 2 * reach : reach;
     const double castReach = who == Hero::dragon ? 3 * reach : reach;
     const bool high = body.bottom < swordTop;
-    // A pointer is slow to jump: it must let go of walking first, so it jumps a little early.
+    // A pointer is slow to jump: it must let go of walking first, so it jumps a little early,
     const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
+    // and clicks again only once he has landed.
+    const bool ready = hands_ != Hands::mouse || hero.velocity.y == 0;
     return {.way = !facing || ahead > keepOff ? side : 0,
-            .act = facing && (blade ? high && ahead <= jumpReach : ahead <= castReach)};
+            .act = facing && (blade ? high && ready && ahead <= jumpReach : ahead <= castReach)};
   }
   if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
   return {.way = 1};

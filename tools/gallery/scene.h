@@ -40,5 +40,6 @@ Scripts bossScripts();
 Scripts menuScripts();
 Scripts townScripts();
 Scripts noticeScripts();
+Scripts buttonScripts();
 
 }  // namespace drel

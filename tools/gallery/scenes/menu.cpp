@@ -1,7 +1,21 @@
+#include <stdexcept>
+#include <string_view>
+
+#include "framework/game_controller.h"
+#include "framework/save/options.h"
+#include "menus/choice/choice_rows.h"
+#include "menus/main_menu/main_buttons.h"
 #include "tools/gallery/scene.h"
 
 namespace drel {
 namespace {
+
+ChoiceButton& offer(Scene& scene, std::string_view textKey) {
+  for (ChoiceButton& button : scene.game.all<ChoiceButton>()) {
+    if (button.choice.textKey == textKey) return button;
+  }
+  throw std::runtime_error("no choice " + std::string(textKey));
+}
 
 void mainMenu(Scene& scene) {
   scene.enter(Room::rm_mainmenu_hd);
@@ -9,8 +23,43 @@ void mainMenu(Scene& scene) {
   scene.shoot("main");
 }
 
+// A new game's rows: only quest and the hero are open.
+void freshRows(Scene& scene) {
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.click<btn_Play>();
+  scene.waitFor<objModeButtons>();
+  scene.wait(0.5_s);
+  scene.shoot("modes");
+  scene.click(offer(scene, "quest"));
+  scene.waitFor<objCharacterButtons>();
+  scene.wait(0.5_s);
+  scene.shoot("heroes");
+}
+
+// Everything bought: a ninja of some standing, with a pad that has stepped to the mage.
+void openRows(Scene& scene) {
+  Game& game = scene.game;
+  scene.waitFor<_mgc>();
+  for (const Option lock :
+       {Option::Lockmode1, Option::Lockmode3, Option::Lockninja, Option::Lockmage}) {
+    game.save.scp_updateOption(lock, 0);
+  }
+  game.save.scp_updateOption(heroOption(Hero::ninja, Stat::Level), 6);
+  scene.plugInPad();
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.tap(PadButton::a);
+  scene.waitFor<objModeButtons>();
+  scene.tap(PadButton::right);
+  scene.shoot("modes_open");
+  scene.tap(PadButton::a);
+  scene.waitFor<objCharacterButtons>();
+  scene.tap(PadButton::left);
+  scene.wait(0.5_s);
+  scene.shoot("heroes_open");
+}
+
 }  // namespace
 
-Scripts menuScripts() { return {mainMenu}; }
+Scripts menuScripts() { return {mainMenu, freshRows, openRows}; }
 
 }  // namespace drel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/window.h"
+
+namespace drel {
+
+// The card that opens the first stage: it shows the hero's controls on a gamepad and holds the
+// stage still until the player closes it, and the fight begins a second later.
+class objHowToPlay final : public p_window {
+ private:
+  void create() override;
+  void beginStep() override;
+  void step() override;
+  void draw(Canvas& canvas) override;
+  void destroyed() override;
+  void roomEnd() override { destroy(); }
+
+  Hero display = Hero::hero;  // whose page it shows
+  Ref<btn_pop_back> bback;
+  Picture mui;
+  std::string playstring;
+};
+
+}  // namespace drel
