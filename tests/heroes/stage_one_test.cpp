@@ -1,9 +1,11 @@
+#include "framework/ui/button.h"
 #include "stage/heroes/dragon.h"
 #include "stage/heroes/hero.h"
 #include "stage/heroes/mage.h"
 #include "stage/heroes/ninja.h"
 #include "stage/level_controller.h"
 #include "stage/stage_controllers.h"
+#include "stage/windows/how_to_play.h"
 #include "tests/test_game.h"
 #include "tools/driver/bot.h"
 
@@ -55,6 +57,10 @@ TEST_P(StageOneByEachHero, TheBotClearsItAndTheGoldGoesToThatHeroAlone) {
     EXPECT_EQ(t.logged("Load Quest"),
               (AnalyticsEvent::Values{{"Level", 1}, {"Character", static_cast<int>(run.hero)}}));
   }
+
+  // The how-to-play card comes first, and the player clicks it away.
+  t.click<btn_pop_back>();
+  ASSERT_TRUE(t.waitUntil([&] { return t.game.find<objHowToPlay>() == nullptr; }, 2_s));
 
   Bot bot(t);
   int sectionsSeen = 0;

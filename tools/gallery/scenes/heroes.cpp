@@ -1,8 +1,10 @@
 #include "foes/foe.h"
 #include "framework/game_controller.h"
+#include "framework/ui/button.h"
 #include "stage/heroes/ninja.h"
 #include "stage/heroes/spells.h"
 #include "stage/player.h"
+#include "stage/windows/how_to_play.h"
 #include "tools/driver/bot.h"
 #include "tools/gallery/scene.h"
 
@@ -29,6 +31,10 @@ void fight(Scene& scene, Hero hero, int stage, int weapon, int bonus, InAction i
   scene.game.save.scp_updateOption(heroOption(hero, Stat::Weapon), weapon);
   scene.game.save.scp_updateOption(heroOption(hero, Stat::Bonus), bonus);
   scene.enterStage(stage, hero);
+  if (scene.game.find<objHowToPlay>()) {
+    scene.click<btn_pop_back>();
+    scene.waitUntil([&] { return scene.game.find<objHowToPlay>() == nullptr; });
+  }
   Bot bot(scene);
   const auto foesInView = [&] {
     int count = 0;
@@ -56,7 +62,7 @@ void ninja(Scene& scene) {
 }
 
 void mage(Scene& scene) {
-  fight(scene, Hero::mage, 3, 5, 1, [&] { return inFlight<vfx_beams>(scene, 200 * scale) >= 5; });
+  fight(scene, Hero::mage, 3, 5, 1, [&] { return inFlight<vfx_beams>(scene, 160 * scale) >= 4; });
   scene.shoot("mage");
 }
 
