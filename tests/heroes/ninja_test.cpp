@@ -20,8 +20,8 @@ class Ninja : public HeroStage {
   }
 
   int throws() const { return timesPlayed(snd_shoot); }
-  // Stars of the first type that fall straight down from near the top of the view, where they
-  // stay in flight for a while.
+  // Stars of the third type, which fall straight down, from near the top of the view: they stay in
+  // flight for a while.
   void starsInFlight(int count) {
     for (int i = 0; i < count; ++i) {
       game.spawn<p_star>({hero().position.x + 400 + 20.0 * i, game.view.top + 64}, ninjaStars[2],
