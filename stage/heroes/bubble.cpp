@@ -1,5 +1,7 @@
 #include "stage/heroes/bubble.h"
 
+#include <algorithm>
+
 #include "stage/player.h"
 
 namespace drel {
@@ -15,10 +17,11 @@ void obj_bub2::create() {
 }
 
 void obj_bub2::endStep() {
+  // The colour turns frame by frame, paused or not; the time and the place wait for the pause.
+  redness = std::min(1.0, redness + perFrame(1, time_));
+  look.tint = mix(colours::cyan, mix(colours::blue, colours::red, redness), redness);
   if (game().pause) return life.hold();
   position = find<p_player>()->position;
-  const double spent = 1 - life.left().count / time_.count;
-  look.tint = mix(colours::cyan, mix(colours::blue, colours::red, spent), spent);
 }
 
 void obj_bub2::collapse() {

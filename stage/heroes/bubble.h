@@ -34,6 +34,7 @@ class obj_bub2 final : public Bubble {
   void collapse();
 
   Frames time_;
+  double redness = 0;  // from the cyan of a new bubble to the red of one about to burst
   Timer life{this, [this] { collapse(); }};
 };
 

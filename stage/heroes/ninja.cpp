@@ -1,32 +1,9 @@
 #include "stage/heroes/ninja.h"
 
-#include <array>
-
 #include "framework/effects/puffs.h"
 
 namespace drel {
-
-struct StarKind {
-  const char* name;
-  const Sprite* spr;
-  double sp;  // speed gained each frame
-  bool multihit;
-  int perThrow;  // a fan is spread in steps of `fanStep`, clockwise
-  int cap;       // thrown only while fewer are in flight
-  double dirRight;
-  double dirLeft;
-};
-
 namespace {
-
-constexpr double fanStep = 20;
-
-constexpr std::array<StarKind, 4> stars{{
-    {"obj_ninja_star1", &spr_ninja_star1, 4 * scale, false, 1, 3, -35, -125},
-    {"obj_ninja_star2", &spr_ninja_star2, 4 * scale, true, 1, 3, -45, -135},
-    {"obj_ninja_star3", &spr_ninja_star3, 5 * scale, true, 1, 3, -90, -90},
-    {"obj_ninja_star4", &spr_ninja_star4, 5 * scale, false, 3, 9, -10, -100},
-}};
 
 constexpr std::array<p_weapon::Kind, 4> blades{{
     {"obj_ninja_s1", &spr_ninja_blade1, {}, 2, 1},
@@ -38,7 +15,9 @@ constexpr std::array<p_weapon::Kind, 4> blades{{
 }  // namespace
 
 p_star::p_star(const StarKind& its, double dir)
-    : Spell(*its.spr, 2), kind_(its), thrust_(polar(its.sp, dir)) {}
+    : Spell(*its.spr, 2), kind_(its), thrust_(polar(its.sp, dir)) {
+  animationSpeed = 0;  // it spins as it is drawn
+}
 
 void p_star::touched(p_bads& /*foe*/, bool /*hurt*/) {
   if (!kind_.multihit) destroy();
@@ -78,7 +57,7 @@ void obj_ninja::step() {
 }
 
 void obj_ninja::throwStars() {
-  const StarKind* kind = storedRow(stars, Stat::Bonus);
+  const StarKind* kind = storedRow(ninjaStars, Stat::Bonus);
   if (!kind || game().count<p_star>() >= kind->cap) return;
   can_act = false;
   for (int i = 0; i < kind->perThrow; ++i) {
@@ -89,7 +68,7 @@ void obj_ninja::throwStars() {
 
 void obj_ninja::respawn() {
   p_player::respawn();
-  can_act = action = false;
+  can_act = action = actedSinceStep_ = false;
 }
 
 }  // namespace drel

@@ -83,15 +83,20 @@ Bot::Intent Bot::decide() const {
     const int side = foe->position.x > x ? 1 : -1;
     const double ahead = side > 0 ? body.left - x : x - body.right;
     const bool facing = side == hero.face;
-    // The swordsman's action is a jump: his sword does the work, unless the foe flies too high.
-    const bool sword = game.gamecharacter == Hero::hero;
+    // The swordsman and the ninja jump at their action: the blade does the work, unless the foe
+    // flies too high. The mage casts at a foe in reach; the dragon holds nothing to keep a foe
+    // off, so it stands back and breathes from afar.
+    const Hero who = game.gamecharacter;
+    const bool blade = who == Hero::hero || who == Hero::ninja;
+    const double keepOff = who == Hero::dragon ? 2 * reach : reach;
+    const double castReach = who == Hero::dragon ? 3 * reach : reach;
     const bool high = body.bottom < swordTop;
     // A pointer is slow to jump: it must let go of walking first, so it jumps a little early,
     const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
     // and clicks again only once he has landed.
     const bool ready = hands_ != Hands::mouse || hero.velocity.y == 0;
-    return {.way = !facing || ahead > reach ? side : 0,
-            .act = facing && (sword ? high && ready && ahead <= jumpReach : ahead <= reach)};
+    return {.way = !facing || ahead > keepOff ? side : 0,
+            .act = facing && (blade ? high && ready && ahead <= jumpReach : ahead <= castReach)};
   }
   if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
   return {.way = 1};

@@ -10,8 +10,8 @@ namespace drel {
 enum class Hands { keyboard, mouse, touch, gamepad };
 
 // A simple-minded player for a stage: it looks at what the screen shows and answers through one
-// kind of input alone. It walks at the nearest foe, strikes or jumps once the foe is in reach,
-// gathers what falls, opens the boss's chest and otherwise presses on to the right.
+// kind of input alone. It walks at the nearest foe and fights it in its hero's way, gathers what
+// falls, opens the boss's chest and otherwise presses on to the right.
 class Bot {
  public:
   // With a gamepad, plug it in before the stage room opens.
