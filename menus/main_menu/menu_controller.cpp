@@ -5,6 +5,7 @@
 #include "menus/choice/choice_rows.h"
 #include "menus/main_menu/main_buttons.h"
 #include "menus/main_menu/scenery.h"
+#include "menus/town_popups/key_bank.h"
 
 namespace drel {
 namespace {
@@ -127,10 +128,7 @@ void _menuController::openKeyBank() {
   keyBankTimer.set(1_frames);
 }
 
-void _menuController::createKeyBank() {
-  // WIRE(bank): button_boss = spawn<bank_popup>(roomCentre), in place of the next line.
-  comeBack();
-}
+void _menuController::createKeyBank() { button_boss = spawn<bank_popup>(roomCentre); }
 
 void _menuController::comeBack() {
   button_boss = {};

@@ -2,6 +2,7 @@
 #include "menus/main_menu/main_buttons.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/scenery.h"
+#include "menus/town_popups/key_bank.h"
 #include "stage/slayer/slayer.h"
 #include "stage/stage_controllers.h"
 #include "tests/menus/menu_hands.h"
@@ -253,7 +254,13 @@ TEST(MainMenu, ThePlanksFollowTheSystem) {
 
     t.click<btn_Gamecenter>();
     t.wait(0.5_s);
-    EXPECT_EQ(t.game.hasEnded(), c.fourth == std::string("exit"));
+    const bool quits = c.fourth == std::string("exit");
+    EXPECT_EQ(t.game.hasEnded(), quits);
+    EXPECT_EQ(t.game.count<bank_popup>(), quits ? 0 : 1);
+    if (!quits) {
+      t.click<btn_pop_back>();
+      ASSERT_TRUE(t.waitFor<btn_Gamecenter>(1_s));
+    }
     if (c.fifth) {
       t.click<btn_osx_exit>();
       t.wait(0.5_s);

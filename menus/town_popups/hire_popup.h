@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "menus/town_popups/town_popup.h"
+
+namespace drel {
+
+// A hero for hire. Its lock is its hired state: hiring the dragon opens the rampage mode.
+struct Hireling {
+  const char* nameKey;
+  const char* descriptionKey;
+  int cost;  // in keys
+  Option lock;
+  const Sprite* picture;
+  const char* event;
+};
+
+// By `inn_popup::selected`, counted from 1.
+inline constexpr std::array<Hireling, 3> hirelings{{
+    {"ninja", "ninjaunlock", 25, Option::Lockninja, &pic_btn_play_ninja_hd, "Unlock Ninja"},
+    {"caster", "mageunlock", 25, Option::Lockmage, &pic_btn_play_caster_hd, "Unlock Mage"},
+    {"dragon", "dragonunlock", 50, Option::Lockmode1, &pic_btn_mode_dragon_hd, "Unlock Dragon"},
+}};
+
+class inn_popup;
+
+// A hero's portrait in the hire popup. A click shows the hero; it never hires.
+class p_hirebutton final : public p_menu_button {
+ public:
+  p_hirebutton(inn_popup& popup, int tid);
+
+  void click() override;
+  bool locked() const;
+
+ private:
+  void create() override;
+  void draw(Canvas& canvas) override;
+
+  const Hireling& hireling() const { return hirelings[tid - 1]; }
+
+  Ref<inn_popup> popup_;
+  int tid;
+  Picture picture_;
+};
+
+// Hires the hero that was shown when it was clicked, a quarter second later.
+class objInnBuy final : public DelayedButton {
+ public:
+  explicit objInnBuy(inn_popup& popup);
+
+  void click() override;
+
+ private:
+  void create() override;
+  void act() override;
+
+  Ref<inn_popup> popup_;
+  int chosen = 1;
+};
+
+// The guild's hire popup: keys hire the ninja, the mage and the dragon, who stay hired.
+class inn_popup final : public p_town_popup {
+ public:
+  // The hero shown, counted from 1.
+  int selected = 1;
+
+  void show(int tid);
+  void buySelected(int tid);
+  // A click on the buy button.
+  void navigateAccept() override;
+
+ private:
+  void create() override;
+  void draw(Canvas& canvas) override;
+
+  void refreshDetails();
+
+  std::string title;
+  std::string text;
+  std::string text2;
+  std::array<Ref<p_hirebutton>, 3> buttons;
+  Ref<objInnBuy> bbuy;
+  Ref<objPointerSmall> point;
+  Picture topBox_;
+  Picture textBox_;
+};
+
+}  // namespace drel

@@ -1,0 +1,84 @@
+#include "menus/town_popups/boards.h"
+#include "menus/town_popups/hire_popup.h"
+#include "menus/town_popups/key_bank.h"
+#include "menus/town_popups/stage_select.h"
+#include "tests/town_popups/popup_hands.h"
+
+namespace drel {
+namespace {
+
+struct Popup {
+  const char* name;
+  void (*open)(Game&);
+  const char* closeKey;
+};
+
+constexpr Popup popups[] = {
+    {"stage select", openStageSelect, "back"}, {"key bank", openKeyBank, "close"},
+    {"hire popup", openHirePopup, "close"},    {"quest board", openQuestBoard, "close"},
+    {"deeds board", openDeedsBoard, "close"},
+};
+
+// Without a pad the way out shows as a labelled plate to click; with one, as the prompt for B.
+TEST(TownPopups, EachIsLeftByTheMouseAloneOrByThePadAlone) {
+  for (const Popup& popup : popups) {
+    for (const bool withPad : {false, true}) {
+      SCOPED_TRACE(testing::Message() << popup.name << (withPad ? ", B" : ", click"));
+      TestGame t;
+      enterTown(t, withPad);
+      const int pictures = t.platform.screen.loadedPictures;
+      popup.open(t.game);
+      t.wait(0.5_s);
+      ASSERT_TRUE(popupOpen(t.game));
+      auto& close = t.the<btn_pop_back>();
+      EXPECT_EQ(close.text, t.text(popup.closeKey));
+      EXPECT_EQ(t.timesDrawn(spr_gs_b), 1);
+      EXPECT_EQ(t.timesDrawn(spr_plate) > 0, !withPad);
+      if (withPad) {
+        t.tap(PadButton::b);
+      } else {
+        t.click(close);
+      }
+      EXPECT_TRUE(popupOpen(t.game));
+      t.wait(0.25_s);
+      EXPECT_FALSE(popupOpen(t.game));
+      EXPECT_EQ(t.game.count<Button>(), 0);
+      EXPECT_EQ(t.platform.screen.loadedPictures, pictures);
+      EXPECT_TRUE(t.platform.screen.loadedFonts.count("ru.ttf") == 0);
+    }
+  }
+}
+
+// One popup at a time: while one is open, or the stage select is on its way, no other opens.
+TEST(TownPopups, NoneOpensOverAnother) {
+  for (const Popup& first : popups) {
+    SCOPED_TRACE(first.name);
+    TestGame t;
+    enterTown(t, false);
+    first.open(t.game);
+    t.tick(5);
+    for (const Popup& second : popups) second.open(t.game);
+    t.tick(5);
+    EXPECT_EQ(t.game.count<p_town_popup>(), 1);
+  }
+}
+
+// The end of the room takes every popup with it.
+TEST(TownPopups, LeavingTheTownClosesThem) {
+  for (const Popup& popup : popups) {
+    SCOPED_TRACE(popup.name);
+    TestGame t;
+    enterTown(t, false);
+    const int pictures = t.platform.screen.loadedPictures;
+    popup.open(t.game);
+    t.tick(5);
+    t.enter(Room::rm_ending_hd);
+    EXPECT_FALSE(popupOpen(t.game));
+    EXPECT_EQ(t.game.count<Button>(), 0);
+    EXPECT_EQ(t.game.count<objPointerSmall>(), 0);
+    EXPECT_EQ(t.platform.screen.loadedPictures, pictures);
+  }
+}
+
+}  // namespace
+}  // namespace drel
