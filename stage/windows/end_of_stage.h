@@ -16,7 +16,6 @@ class wnd_endstage final : public StageWindow {
   void create() override;
   void step() override;
   void draw(Canvas& canvas) override;
-  void roomEnd() override { destroy(); }
 
   void fadeIn();
   void unroll();

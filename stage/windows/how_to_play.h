@@ -18,7 +18,6 @@ class objHowToPlay final : public StageWindow {
   void step() override;
   void draw(Canvas& canvas) override;
   void destroyed() override;
-  void roomEnd() override { destroy(); }
 
   Hero display = Hero::hero;  // whose page it shows
   Ref<btn_pop_back> bback;

@@ -63,7 +63,7 @@ void StageMenu::restart() {
   if (!takesChoices()) return;
   Game& live = game();
   const bool dead = live.gameover;
-  if (dead) scp_update_high_scores(live, find<p_level_controller>()->stagePlayed());
+  if (dead) scp_update_high_scores(live, stagePlayed());
   live.logEvent(dead ? "Game Over Restart" : "Restart",
                 {{"Mode", static_cast<int>(live.gamemode)},
                  {"Character", static_cast<int>(live.gamecharacter)},
@@ -78,7 +78,7 @@ void StageMenu::returnToTown() {
   if (!takesChoices()) return;
   Game& live = game();
   const bool dead = live.gameover;
-  if (dead) scp_update_high_scores(live, find<p_level_controller>()->stagePlayed());
+  if (dead) scp_update_high_scores(live, stagePlayed());
   live.logEvent(dead ? "Game Over to Town" : "Return To Town",
                 {{"Mode", static_cast<int>(live.gamemode)},
                  {"Character", static_cast<int>(live.gamecharacter)},
@@ -86,6 +86,11 @@ void StageMenu::returnToTown() {
                  {"Stage", live.level}});
   if (dead) scp_death(live);
   leave([this] { game().goToRoom(Room::rm_town_hd); });
+}
+
+std::optional<int> StageMenu::stagePlayed() const {
+  const p_level_controller* controller = find<p_level_controller>();
+  return controller ? controller->stagePlayed() : std::nullopt;
 }
 
 void StageMenu::leave(std::function<void()> way) {

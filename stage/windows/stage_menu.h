@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "stage/windows/stage_window.h"
 
@@ -57,6 +58,7 @@ class StageMenu : public StageWindow {
   double xbase = 0;  // the view's centre when it opened
 
  private:
+  std::optional<int> stagePlayed() const;
   // After a death the choice waits while the gold's loss is shown.
   void leave(std::function<void()> way);
   void fadeInBox();

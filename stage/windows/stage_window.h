@@ -26,6 +26,8 @@ class StageWindow : public p_window {
   // A child runs these first.
   void create() override;
   void destroyed() override;
+  // It closes with its room, and gives back what it held.
+  void roomEnd() override { destroy(); }
 
   // Whether the gamepad's presses are this window's: it is on top and a pad is in use.
   bool readsPad() const { return onTop() && game().padInUse(); }

@@ -159,7 +159,7 @@ TEST(Revive, TheGoldPriceIsAQuarterOfTheGoldRoundedUpAndPaysForTheFightToGoOn) {
     EXPECT_FALSE(t.game.pause);
     EXPECT_FALSE(reviveOpen(t));
     EXPECT_EQ(t.game.count<obj_menu_gameover>(), 0);
-    EXPECT_EQ(t.game.count<Button>() - t.game.count<p_btn_merchant>(), 0);
+    EXPECT_EQ(t.game.count<Button>(), 0);  // neither the menu's planks nor the window's buttons
     t.wait(0.5_s);
     EXPECT_EQ(t.game.health, t.hero().maxhealth);
   }

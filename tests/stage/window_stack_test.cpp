@@ -324,5 +324,20 @@ TEST(WindowStack, ASecondCloseOrABackDueWithAPaymentTouchesNothingThatIsGone) {
   EXPECT_FALSE(dead.game.gameover);
 }
 
+TEST(WindowStack, LeavingTheRoomClosesEveryWindow) {
+  InStage t("Keys=1", Hero::hero, true);
+  t.openPause();
+  t.openShop();
+  t.tap(PadButton::x);
+  ASSERT_EQ(open<objKeyExchange>(t), 1);
+  t.enter(Room::rm_mainmenu_hd);
+  t.tick();
+  EXPECT_EQ(t.game.count<StageWindow>(), 0);
+  EXPECT_EQ(t.game.count<p_btn_merchant>() + t.game.count<MenuPlank>(), 0);
+  EXPECT_EQ(t.game.count<obj_pause>(), 0);
+  EXPECT_FALSE(t.game.pause);
+  EXPECT_FALSE(t.game.merchant);
+}
+
 }  // namespace
 }  // namespace drel
