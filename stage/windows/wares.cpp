@@ -29,6 +29,7 @@ struct Stored {
 int halfUp(int n) { return static_cast<int>(std::ceil(n / 2.0)); }
 
 constexpr int topLuck = 6;
+constexpr int topArmour = 5;  // a helmet and the stronger shield
 
 // One line for each ware: its name, picture and price, when it is sold out, what it gives and the
 // event that tells of the sale. The weapon's name and price come from the weapons below.
@@ -53,9 +54,11 @@ constexpr std::array<WareRow, 10> wares{{
      [](Game&, p_player& player) { player.raiseMaxHealth(); }, "Merchant Buy HP"},
     {Ware::weapon, nullptr, nullptr, 2, nullptr, never,
      [](Game&, p_player& player) { player.upgradeWeapon(); }, "Merchant Buy Weapon"},
+    // Bought again at the top, it is fresh armour. Above the top, which only an odd save holds,
+    // the hero would get nothing for it.
     {Ware::armor, "armor", &spr_merchant_armor, 2,
-     [](const Stored& s) { return 250 * (s.bonus + 1); }, never, upgradeClassItem,
-     "Merchant Buy Armour"},
+     [](const Stored& s) { return 250 * (s.bonus + 1); },
+     [](const Stored& s) { return s.bonus > topArmour; }, upgradeClassItem, "Merchant Buy Armour"},
     {Ware::boots, "boots", &spr_merchant_boots, 2,
      [](const Stored& s) { return 150 * std::max(1, s.S - 5); },
      [](const Stored& s) { return s.S >= 12; },

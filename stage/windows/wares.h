@@ -8,7 +8,6 @@
 namespace drel {
 
 class p_player;
-struct Sprite;
 
 // What the merchant sells. The numbers are those of the shop's tiles.
 enum class Ware {
@@ -30,7 +29,7 @@ struct Offer {
   std::string desc;
   int cost = 0;
   bool soldOut = false;
-  const Sprite* picture = nullptr;
+  const Sprite* picture = nullptr;  // none for the way out
   double pictureScale = 2;
 };
 

@@ -42,6 +42,7 @@ TEST(Merchant, PricesNamesAndSoldOutTilesFollowTheHerosStoredValues) {
       {Hero::hero, "HeroLuck=6", Ware::ring, "ring", 1200, true},
       {Hero::hero, "HeroBonus=0", Ware::armor, "armor", 250},
       {Hero::hero, "HeroBonus=5", Ware::armor, "armor", 1500},
+      {Hero::hero, "HeroBonus=6", Ware::armor, "armor", 1750, true},
       {Hero::hero, "HeroWeapon=1", Ware::weapon, "longsword", 200},
       {Hero::hero, "HeroWeapon=4", Ware::weapon, "dragonslayer", 1500},
       {Hero::hero, "HeroWeapon=5", Ware::weapon, "longsword", 100},
