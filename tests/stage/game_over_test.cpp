@@ -1,9 +1,11 @@
+#include "foes/spawner.h"
 #include "framework/curtain.h"
 #include "framework/notice.h"
 #include "stage/level_controller.h"
 #include "stage/windows/game_over_menu.h"
 #include "stage/windows/revive.h"
 #include "tests/stage/window_hands.h"
+#include "tools/driver/bot.h"
 
 namespace drel {
 namespace {
@@ -224,6 +226,26 @@ TEST(Revive, GoldSpentSinceTheWindowOpenedIsRefusedAndTheNextOpeningPricesAnew) 
   t.wait(0.3_s);
   EXPECT_EQ(t.game.coins, 7);
   EXPECT_FALSE(t.game.gameover);
+}
+
+TEST(Revive, AHeroWhoFallsInTheFightIsRevivedByPadAndFightsOn) {
+  InStage t("HeroCoins=0\nKeys=5\nHeroHealth=2", Hero::hero, true);
+  Bot bot(t, Hands::gamepad);
+  ASSERT_TRUE(bot.playUntil([&] { return t.game.gameover; }, 300_s));
+  bot.letGo();
+  ASSERT_TRUE(t.waitFor<obj_menu_gameover>(4_s));
+  t.tick();
+  t.tap(PadButton::a);
+  ASSERT_TRUE(t.waitFor<objRevive>(1_s));
+  t.tick();
+  t.tap(PadButton::right);
+  t.tap(PadButton::a);
+  t.wait(0.5_s);
+  EXPECT_FALSE(t.game.gameover);
+  EXPECT_EQ(t.game.keys, 0);
+  EXPECT_EQ(t.saved("Keys"), 0);
+  EXPECT_TRUE(bot.playUntil([&] { return t.game.count<p_spawner>() > 0; }, 30_s));
+  EXPECT_GT(t.game.health, 0);
 }
 
 TEST(GameOver, AClickOnTheTitleTurnsItAQuarterAndFourBringItRound) {
