@@ -17,6 +17,7 @@
 #include "stage/input/controls.h"
 #include "stage/scenes/banners.h"
 #include "stage/windows/how_to_play.h"
+#include "stage/windows/pause_menu.h"
 
 namespace drel {
 namespace {
@@ -118,7 +119,7 @@ void p_level_controller::useAction() {
 
 void p_level_controller::openPauseMenu() {
   if (game().gameover || game().pause) return;
-  // WIRE(windows): obj_menu_pause.
+  spawn<obj_menu_pause>({});
 }
 
 void p_level_controller::endSection() {

@@ -11,6 +11,8 @@
 #include "stage/player.h"
 #include "stage/scenes/banners.h"
 #include "stage/windows/end_of_stage.h"
+#include "stage/windows/game_over_menu.h"
+#include "stage/windows/revive.h"
 
 namespace drel {
 
@@ -69,11 +71,13 @@ void p_level_controller::startGameOver() {
 }
 
 void p_level_controller::openGameOverMenu() {
-  // WIRE(windows): obj_menu_gameover.
+  // A revive that came first has made the menu needless.
+  if (game().gameover) spawn<obj_menu_gameover>({});
 }
 
 void p_level_controller::revivePlayer() {
-  // WIRE(windows): destroy objRevive and obj_menu_gameover.
+  game().destroyAll<objRevive>();
+  game().destroyAll<obj_menu_gameover>();
 
   game().gameover = false;
   isWalking = false;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/text.h"
 #include "stage/level_controller.h"
+#include "stage/windows/merchant.h"
 
 namespace drel {
 namespace {
@@ -40,7 +41,9 @@ void btn_lvlup::step() {
 void btn_lvlup::openShop() {
   if (find<p_level_controller>()->transition != 0 || !isLVL()) return;
   if (game().gameover) return fxPlay(snd_cancel);
-  // WIRE(windows): return if a shop exists; else clear showLVLup and spawn the shop.
+  if (find<obj_merchant_ui>()) return;
+  game().showLVLup = false;
+  spawn<obj_merchant_ui>({viewCentreX(), 280 * scale});
 }
 
 void btn_lvlup::draw(Canvas& canvas) {

@@ -6,6 +6,7 @@
 #include "stage/display/score_row.h"
 #include "stage/display/vitals.h"
 #include "stage/level_controller.h"
+#include "stage/windows/pause_menu.h"
 
 namespace drel {
 namespace {
@@ -33,9 +34,7 @@ p_gamepad_button& StageControls::arrow(int direction) const {
   return direction < 0 ? *buttons.obj_gamepad_left : *buttons.obj_gamepad_right;
 }
 
-void StageControls::closePauseMenu() const {
-  // WIRE(windows): send(&obj_menu_pause::dismiss).
-}
+void StageControls::closePauseMenu() const { send(&obj_menu_pause::dismiss); }
 
 void obj_gamepad::create() {
   addPadButtons();

@@ -44,14 +44,13 @@ std::string onTwoLines(std::string name) {
 }  // namespace
 
 void wnd_endstage::create() {
-  p_window::create();
+  StageWindow::create();
   // The controller has already moved `level` on, and after the last stage back to the first.
   const int won = game().level - 1;
   lvl = won >= 1 && won <= stageCount ? won : stageCount;
   game().logEvent("Open Stage End",
                   {{"Stage", lvl}, {"Character", static_cast<int>(game().gamecharacter)}});
 
-  game().merchant = true;
   stg = load(*stagePictures[lvl - 1]);
   playstring = localizedString("gs_continue");
 
@@ -107,8 +106,6 @@ void wnd_endstage::leave() {
   send(&p_level_controller::finishStage);
   destroy();
 }
-
-void wnd_endstage::destroyed() { game().merchant = false; }
 
 void wnd_endstage::draw(Canvas& canvas) {
   const Look scroll{.alpha = opacity_};

@@ -2,19 +2,20 @@
 
 #include <string>
 
-#include "framework/ui/window.h"
+#include "stage/windows/stage_window.h"
 
 namespace drel {
 
 // The scroll after a won stage: it fades in, unrolls and tells the stage's tally, the foes
 // defeated, the gold and the points, and then leads on to the next stage or to the ending.
-class wnd_endstage final : public p_window {
+class wnd_endstage final : public StageWindow {
+ public:
+  wnd_endstage() : StageWindow({.merchant = true}) {}
+
  private:
   void create() override;
   void step() override;
   void draw(Canvas& canvas) override;
-  void destroyed() override;
-  void roomEnd() override { destroy(); }
 
   void fadeIn();
   void unroll();

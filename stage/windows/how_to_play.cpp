@@ -44,7 +44,7 @@ constexpr std::array pages{&scp_htpK, &scp_htpN, &scp_htpM, &scp_htpD};
 }  // namespace
 
 void objHowToPlay::create() {
-  p_window::create();
+  StageWindow::create();
   display = game().gamecharacter;
   // The card writes its own prompt; to the mouse the button shows as a plate while no pad is in
   // use. The card passes pad A on to it, so that a window opened over the card keeps the press.
@@ -52,7 +52,6 @@ void objHowToPlay::create() {
   bback->text = localizedString("ok_gs");
   bback->hidePrompt();
   bback->answerTo({});
-  game().pause = true;
   mui = load(pic_SelectMode_sd);
   playstring = localizedString("play");
 }
@@ -75,7 +74,7 @@ void objHowToPlay::draw(Canvas& canvas) {
 }
 
 void objHowToPlay::destroyed() {
-  game().pause = false;
+  StageWindow::destroyed();
   send(&p_level_controller::scheduleFight);
 }
 

@@ -1,0 +1,105 @@
+#include "stage/windows/stage_menu.h"
+
+#include "framework/progress.h"
+#include "stage/level_controller.h"
+
+namespace drel {
+
+void MenuPlank::create() {
+  p_menu_button::create();
+  text = localizedString(textKey_);
+}
+
+void MenuPlank::click() {
+  if (!visible) return;
+  p_menu_button::click();
+  act_();
+}
+
+void obj_pause_exchange::create() {
+  MenuPlank::create();
+  delayed.set(0.35_s);
+}
+
+void obj_pause_exchange::click() {
+  if (!delayed.running()) MenuPlank::click();
+}
+
+void StageMenu::create() {
+  StageWindow::create();
+  xbase = viewCentreX();
+  mui = load(pic_box_hd);
+  boxTimer.set(1_frames);
+}
+
+void StageMenu::fadeInBox() {
+  boxAlpha += 0.15;
+  if (boxAlpha < 1) return boxTimer.set(1_frames);
+  boxAlpha = 1;
+}
+
+void StageMenu::step() {
+  // Read in every step, so that a push of the stick made in a window over this one stays that
+  // window's push.
+  const std::vector<Direction> steps = latch.read(game().pad());
+  if (!readsPad()) return;
+  for (const Direction direction : steps) {
+    if (direction != Direction::up && direction != Direction::down) continue;
+    fxPlay(snd_menu_move);
+    selection.move(direction == Direction::up ? -1 : 1);
+  }
+  const Pad& pad = game().pad();
+  if (pad.released(PadButton::a)) selection.clickSelected();
+  if (alive()) readPad(pad);
+}
+
+void StageMenu::draw(Canvas& canvas) {
+  canvas.draw(mui, {xbase - 142 * scale, box_.top * scale},
+              {.scale = box_.scale, .alpha = boxAlpha});
+  drawPrompt(canvas, prompts::stageA, localizedString("accept_gs"));
+}
+
+void StageMenu::restart() {
+  if (!takesChoices()) return;
+  Game& live = game();
+  const bool dead = live.gameover;
+  if (dead) scp_update_high_scores(live, stagePlayed());
+  live.logEvent(dead ? "Game Over Restart" : "Restart",
+                {{"Mode", static_cast<int>(live.gamemode)},
+                 {"Character", static_cast<int>(live.gamecharacter)},
+                 {"Keys", live.keys},
+                 {"Gold", live.coins},
+                 {"Stage", live.level}});
+  if (dead) scp_death(live);
+  leave([this] { send(&p_level_controller::loadStage); });
+}
+
+void StageMenu::returnToTown() {
+  if (!takesChoices()) return;
+  Game& live = game();
+  const bool dead = live.gameover;
+  if (dead) scp_update_high_scores(live, stagePlayed());
+  live.logEvent(dead ? "Game Over to Town" : "Return To Town",
+                {{"Mode", static_cast<int>(live.gamemode)},
+                 {"Character", static_cast<int>(live.gamecharacter)},
+                 {"Keys", live.keys},
+                 {"Stage", live.level}});
+  if (dead) scp_death(live);
+  leave([this] { game().goToRoom(Room::rm_town_hd); });
+}
+
+std::optional<int> StageMenu::stagePlayed() const {
+  const p_level_controller* controller = find<p_level_controller>();
+  return controller ? controller->stagePlayed() : std::nullopt;
+}
+
+void StageMenu::leave(std::function<void()> way) {
+  leaving_ = true;
+  game().points = 0;
+  game().saveGame();
+  if (!game().gameover) return way();
+  way_ = std::move(way);
+  leaveTimer.set(2.5_s);
+}
+
+}  // namespace drel
