@@ -1,0 +1,14 @@
+#pragma once
+
+namespace drel {
+
+class Game;
+
+// The town's windows that its buildings open, each in the middle of the room.
+void openStageSelect(Game& game);
+void openKeyBank(Game& game);
+void openHirePopup(Game& game);
+void openQuestBoard(Game& game);
+void openDeedsBoard(Game& game);
+
+}  // namespace drel
