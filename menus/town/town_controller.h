@@ -15,10 +15,6 @@ class _townController final : public PadNavigation {
   void openStageSelect() { stageSelectTimer.set(3_frames); }
   bool stageSelectPending() const { return stageSelectTimer.running(); }
 
-  void navigateUp() { navigate(Direction::up); }
-  void navigateDown() { navigate(Direction::down); }
-  void navigateLeft() { navigate(Direction::left); }
-  void navigateRight() { navigate(Direction::right); }
   void navigate(Direction direction) override;
   void navigateAccept();
   void navigateBack();
@@ -36,18 +32,12 @@ class _townController final : public PadNavigation {
 // the pointer; the town pad draws nothing itself.
 class town_pad final : public Object {
  public:
-  void padUp() { move(-1); }
-  void padDown() { move(1); }
-  void padLeft() { move(-1); }
-  void padRight() { move(1); }
+  // Up and left go to the board before, down and right to the next, round both ends.
   void navigate(Direction direction) {
     move(direction == Direction::up || direction == Direction::left ? -1 : 1);
   }
   // Opens what the chosen board opens.
   void padAccept();
-
-  static constexpr int button_count = 6;
-  int button_index() const { return button_index_; }
 
  private:
   void create() override;
@@ -58,6 +48,7 @@ class town_pad final : public Object {
   void applyPadSelection();
   TownLabel* board(int index);
 
+  static constexpr int button_count = 6;
   int button_index_ = 1;
   Ref<TownLabel> last_selected_button;
   // A board that the room makes after the pad still gets its pointer.
