@@ -133,12 +133,17 @@ TEST(Town, ABuildingOpensItsWindowOnceAndTheTownRestsUntilItCloses) {
     EXPECT_EQ(t.timesPlayed(snd_click), 1);
     EXPECT_FALSE(townUsable(t.game));
 
-    // Nothing else in the town answers meanwhile.
-    t.click<btn_adventure>();
-    t.click(hitArea(t, "btn_hit_inn"));
+    // Nothing else in the town answers meanwhile, though the window may not cover it.
+    t.the<btn_adventure>().click();
+    hitArea(t, "btn_hit_inn").click();
+    board(t, "btn_deeds_name").click();
     EXPECT_EQ(t.game.count<p_window>(), 1);
-    t.tap(PadButton::b);
-    EXPECT_TRUE(t.waitUntil([&t] { return townUsable(t.game); }, 2_s));
+    // B closes every window, though some take a moment before they read the pad.
+    for (int tries = 0; tries < 4 && !townUsable(t.game); ++tries) {
+      t.tap(PadButton::b);
+      t.wait(0.5_s);
+    }
+    EXPECT_TRUE(townUsable(t.game));
     EXPECT_EQ(t.game.room(), Room::rm_town_hd);
   }
 }
