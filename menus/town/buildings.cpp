@@ -12,10 +12,10 @@
 namespace drel {
 namespace {
 
-// The board's text, shrunk to leave this margin at each end.
+// A board's text is shrunk to fit within it, less this much of its width.
 constexpr double boardMargin = 30 * scale;
 constexpr double boardTextSize = 1.5;
-// Where the hero's feet and the board below them lie from the play spot.
+// Where the hero, its shadow and the board below them stand from the play spot.
 constexpr Vec2 heroPlace = scaled(0, -38);
 constexpr Vec2 shadowPlace = scaled(0, 19);
 constexpr Vec2 playBoardPlace = scaled(0, 56);
