@@ -4,6 +4,8 @@
 #include "framework/start.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/scenery.h"
+#include "menus/town/scenery.h"
+#include "menus/town/town_controller.h"
 #include "stage/arena.h"
 #include "stage/input/controls.h"
 #include "stage/slayer/slayer.h"
@@ -20,9 +22,9 @@ void buildMainMenu(Game& game) {
 }
 
 void buildTown(Game& game) {
-  // WIRE(town): the scenery, the buildings and _townController.
-
-  game.spawn<_gpad_conn>({});
+  buildTownSquare(game);
+  game.spawn<_townController>({});
+  game.spawn<_gpad_conn>({}).watchForPad();
 }
 
 // What the stage room and the slayer arena have in common.

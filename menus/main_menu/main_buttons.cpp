@@ -22,6 +22,8 @@ bool sellsKeys(System os) {
 
 void MainMenuButton::create() {
   DelayedButton::create();
+  // A plank shows itself, with or without a gamepad.
+  pictureless = false;
   sprite = &spr_button_hd;
   text = localizedString(textKey_);
   vine = ornament_;

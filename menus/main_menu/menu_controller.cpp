@@ -3,6 +3,8 @@
 #include "framework/game_controller.h"
 #include "framework/progress.h"
 #include "menus/choice/choice_rows.h"
+#include "menus/main_menu/about.h"
+#include "menus/main_menu/languages.h"
 #include "menus/main_menu/main_buttons.h"
 #include "menus/main_menu/scenery.h"
 #include "menus/town_popups/key_bank.h"
@@ -52,10 +54,7 @@ void _menuController::openSettings() {
   settingsTimer.set(1_frames);
 }
 
-void _menuController::createSettings() {
-  // WIRE(settings): button_boss = spawn<objMainSettingsButtons>(anchor), in place of the next line.
-  showMainButtons();
-}
+void _menuController::createSettings() { button_boss = spawn<objMainSettingsButtons>(anchor); }
 
 void _menuController::openModeChoice() {
   closePanel();
@@ -108,10 +107,7 @@ void _menuController::openLanguages() {
   languagesTimer.set(1_frames);
 }
 
-void _menuController::createLanguages() {
-  // WIRE(settings): button_boss = spawn<objMainLangs>(anchor), in place of the next line.
-  showMainButtons();
-}
+void _menuController::createLanguages() { button_boss = spawn<objMainLangs>(anchor); }
 
 void _menuController::applyLanguage(int laid) {
   const bool known = laid >= 1 && laid <= std::ssize(languages);
@@ -138,8 +134,7 @@ void _menuController::comeBack() {
 void _menuController::openAbout() {
   game().destroyAll<p_MenuBacks>();
   button_boss = {};
-  // WIRE(about): spawn<wnd_about>(roomCentre), in place of the next line.
-  showMainButtons();
+  spawn<wnd_about>(roomCentre);
 }
 
 void _menuController::showPendingAd() {
@@ -160,8 +155,8 @@ void _menuController::navigateAccept() {
 
 void _menuController::navigateBack() {
   fxPlay(snd_cancel);
-  // WIRE(about): click every btn_about_back too.
   for (btn_Back& back : game().all<btn_Back>()) back.click();
+  for (btn_about_back& back : game().all<btn_about_back>()) back.click();
 }
 
 void obj_pad_mainmenu::step() {

@@ -1,6 +1,9 @@
 #include "framework/notice.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "foes/loot/loot.h"
 #include "framework/running_stage.h"
@@ -157,7 +160,10 @@ TEST(Notice, WritesInTheColourThatItsCreatorGaveIt) {
   t.enter(Room::rm_town_hd);
   scpLockedPrompt(t.game, "Hello").color = colours::yellow;
   t.tick();
-  const auto& lines = t.platform.screen.lines;
+  // The town writes its own texts too.
+  std::vector<RecordingVideo::DrawnLine> lines;
+  std::ranges::copy_if(t.platform.screen.lines, std::back_inserter(lines),
+                       [](const auto& line) { return line.text == "Hello"; });
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines.front().look.colour, colours::darkGrey);
   EXPECT_EQ(lines.back().look.colour, colours::yellow);

@@ -4,6 +4,8 @@
 #include "framework/game_controller.h"
 #include "framework/save/options.h"
 #include "menus/choice/choice_rows.h"
+#include "menus/main_menu/about.h"
+#include "menus/main_menu/languages.h"
 #include "menus/main_menu/main_buttons.h"
 #include "tools/gallery/scene.h"
 
@@ -58,8 +60,54 @@ void openRows(Scene& scene) {
   scene.shoot("heroes_open");
 }
 
+// The settings on a desktop, with the sound turned down and the full screen on; then the languages.
+void settings(Scene& scene) {
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.game.fx = 4;
+  scene.game.music = 0;
+  scene.host.fullscreen = true;
+  scene.click<btn_Settings>();
+  scene.waitFor<objMainSettingsButtons>();
+  scene.wait(0.5_s);
+  scene.shoot("settings");
+  scene.click<btn_Lang>();
+  scene.waitFor<objMainLangs>();
+  scene.wait(0.5_s);
+  scene.shoot("languages");
+}
+
+// A tablet has no window to leave; its gamepad has stepped to the languages.
+void tabletSettings(Scene& scene) {
+  scene.host.reportedSystem = System::iOs;
+  scene.plugInPad();
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.tap(PadButton::down);
+  scene.tap(PadButton::down);
+  scene.tap(PadButton::a);
+  scene.waitFor<objMainSettingsButtons>();
+  scene.tap(PadButton::down);
+  scene.tap(PadButton::down);
+  scene.wait(0.5_s);
+  scene.shoot("settings_tablet");
+}
+
+// The credits, as they unroll and once they are open.
+void credits(Scene& scene) {
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.click<btn_Settings>();
+  scene.waitFor<objMainSettingsButtons>();
+  scene.click<btn_About>();
+  scene.waitUntil(
+      [&scene] { return scene.the<wnd_about>().stage() == wnd_about::Stage::unrolling; });
+  scene.wait(15_frames);
+  scene.shoot("credits_unrolling");
+  scene.waitFor<btn_about_back>();
+  scene.wait(0.5_s);
+  scene.shoot("credits");
+}
+
 }  // namespace
 
-Scripts menuScripts() { return {mainMenu, freshRows, openRows}; }
+Scripts menuScripts() { return {mainMenu, freshRows, openRows, settings, tabletSettings, credits}; }
 
 }  // namespace drel
