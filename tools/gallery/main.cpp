@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view usage =
     "usage: drel_gallery DIR [--language=CODE] [PREFIX...]\n"
     "Shots are named start_*, stage_*, windows_*, heroes_*, foes_*, bosses_*, menu_*, town_*,\n"
-    "notice_*, buttons_* and sheet_*; given prefixes, only the shots that begin with one are "
-    "taken.\n";
+    "notice_*, buttons_*, ending_* and sheet_*; given prefixes, only the shots that begin with\n"
+    "one are taken.\n";
 constexpr std::string_view languageOption = "--language=";
 
 // Real pictures and text, a save in memory and no sound.
@@ -33,10 +33,10 @@ class StudioPlatform final : public HeadlessPlatform {
 // A script that fails does not keep the others from running. Returns whether all went well.
 bool shootScreens(Studio& studio, const std::string& language) {
   const std::pair<std::string, Scripts> areas[] = {
-      {"start_", startScripts()},    {"stage_", stageScripts()}, {"windows_", windowScripts()},
-      {"heroes_", heroScripts()},    {"foes_", foeScripts()},    {"bosses_", bossScripts()},
-      {"menu_", menuScripts()},      {"town_", townScripts()},   {"notice_", noticeScripts()},
-      {"buttons_", buttonScripts()},
+      {"start_", startScripts()},    {"stage_", stageScripts()},   {"windows_", windowScripts()},
+      {"heroes_", heroScripts()},    {"foes_", foeScripts()},      {"bosses_", bossScripts()},
+      {"menu_", menuScripts()},      {"town_", townScripts()},     {"notice_", noticeScripts()},
+      {"buttons_", buttonScripts()}, {"ending_", endingScripts()},
   };
   bool allWell = true;
   for (const auto& [prefix, scripts] : areas) {

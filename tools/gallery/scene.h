@@ -41,5 +41,6 @@ Scripts menuScripts();
 Scripts townScripts();
 Scripts noticeScripts();
 Scripts buttonScripts();
+Scripts endingScripts();
 
 }  // namespace drel
