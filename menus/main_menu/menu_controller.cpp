@@ -4,6 +4,7 @@
 #include "framework/progress.h"
 #include "menus/choice/choice_rows.h"
 #include "menus/main_menu/main_buttons.h"
+#include "menus/main_menu/parade.h"
 #include "menus/main_menu/scenery.h"
 
 namespace drel {
@@ -20,8 +21,10 @@ void _menuController::create() {
   if (game().gamecharacter == Hero::dragon) game().chooseHero(Hero::hero);
   send(&_mgc::playMenuMusic);
   showMainButtons();
-  // WIRE(parade): obj_mm_orc_spawner, obj_mm_scorp_spawner, obj_mm_pirate_spawner and
-  // obj_mm_ninja_spawner, each at scaled(1152, 500).
+  spawn<obj_mm_orc_spawner>(paradeEntrance);
+  spawn<obj_mm_scorp_spawner>(paradeEntrance);
+  spawn<obj_mm_pirate_spawner>(paradeEntrance);
+  spawn<obj_mm_ninja_spawner>(paradeEntrance);
 }
 
 void _menuController::destroyed() { game().platform.advertising().disable(advertKind); }
