@@ -107,7 +107,7 @@ TEST(Parade, TheFirstSlimeRisesAtItsSpawnerWithinTwoSeconds) {
 
   watch.run(2_s);
   ASSERT_EQ(watch.sightings.size(), 1);
-  const Sighting& slime = watch.sightings.front();
+  const Sighting slime = watch.sightings.front();  // the list grows as it runs
   EXPECT_EQ(slime.kind, "slime");
   EXPECT_EQ(slime.start, underThePath);
   EXPECT_EQ(slime.face, -1);  // turned about, to crawl off to the right
