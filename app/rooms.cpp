@@ -8,6 +8,7 @@
 #include "menus/town/town_controller.h"
 #include "stage/arena.h"
 #include "stage/input/controls.h"
+#include "stage/scenes/ending.h"
 #include "stage/slayer/slayer.h"
 #include "stage/stage_controllers.h"
 
@@ -69,7 +70,9 @@ void buildRoom(Game& game, Room room) {
       buildArena(game);
       break;
     case Room::rm_ending_hd:
-      // WIRE(scenes): obj_Ending.
+      // Two pictures side by side, across which the camera pans.
+      game.roomBounds.right = 2 * roomW;
+      game.spawn<obj_Ending>({});
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include "menus/main_menu/about.h"
 #include "menus/main_menu/languages.h"
 #include "menus/main_menu/main_buttons.h"
+#include "menus/main_menu/parade.h"
 #include "menus/main_menu/scenery.h"
 #include "menus/town_popups/key_bank.h"
 
@@ -23,8 +24,10 @@ void _menuController::create() {
   if (game().gamecharacter == Hero::dragon) game().chooseHero(Hero::hero);
   send(&_mgc::playMenuMusic);
   showMainButtons();
-  // WIRE(parade): obj_mm_orc_spawner, obj_mm_scorp_spawner, obj_mm_pirate_spawner and
-  // obj_mm_ninja_spawner, each at scaled(1152, 500).
+  spawn<obj_mm_orc_spawner>(paradeEntrance);
+  spawn<obj_mm_scorp_spawner>(paradeEntrance);
+  spawn<obj_mm_pirate_spawner>(paradeEntrance);
+  spawn<obj_mm_ninja_spawner>(paradeEntrance);
 }
 
 void _menuController::destroyed() { game().platform.advertising().disable(advertKind); }

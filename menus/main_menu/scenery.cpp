@@ -1,5 +1,7 @@
 #include "menus/main_menu/scenery.h"
 
+#include "menus/main_menu/parade.h"
+
 namespace drel {
 namespace {
 
@@ -10,6 +12,9 @@ static_assert(postDepth > depths::parade && depths::parade > depths::foreground)
 
 constexpr Vec2 logoPlace{roomW / 2, 330};
 constexpr Vec2 postPlace{roomW / 2, menuFloorY};
+// Left of the post, so that its slimes cross the whole menu. Like every spawner it moves itself
+// lower at once, and the slimes start under the path.
+constexpr Vec2 slimeSpawnerPlace{448, menuFloorY - 32};
 // Where the near row of trees is first put; it moves itself to the corner at once.
 constexpr Vec2 foregroundStart = scaled(0, 674);
 
@@ -60,6 +65,7 @@ void buildMenuScenery(Game& game) {
   game.spawn<mm_background>({});
   game.spawn<obj_post>(postPlace);
   game.spawn<p_logo>(logoPlace);
+  game.spawn<obj_mm_spawner>(slimeSpawnerPlace);
 }
 
 }  // namespace drel

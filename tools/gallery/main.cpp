@@ -15,8 +15,9 @@ namespace {
 constexpr std::string_view usage =
     "usage: drel_gallery DIR [--language=CODE] [PREFIX...]\n"
     "Shots are named start_*, stage_*, windows_*, heroes_*, foes_*, bosses_*, menu_*, town_*,\n"
-    "notice_*, buttons_*, popups_* and sheet_*; given prefixes, only the shots that begin with\n"
-    "one are taken.\n";
+    "notice_*, buttons_*, popups_*, ending_* and sheet_*; given prefixes, only the shots that "
+    "begin\n"
+    "with one are taken.\n";
 constexpr std::string_view languageOption = "--language=";
 
 // Real pictures and text, a save in memory and no sound.
@@ -36,7 +37,7 @@ bool shootScreens(Studio& studio, const std::string& language) {
       {"start_", startScripts()},    {"stage_", stageScripts()},  {"windows_", windowScripts()},
       {"heroes_", heroScripts()},    {"foes_", foeScripts()},     {"bosses_", bossScripts()},
       {"menu_", menuScripts()},      {"town_", townScripts()},    {"notice_", noticeScripts()},
-      {"buttons_", buttonScripts()}, {"popups_", popupScripts()},
+      {"buttons_", buttonScripts()}, {"popups_", popupScripts()}, {"ending_", endingScripts()},
   };
   bool allWell = true;
   for (const auto& [prefix, scripts] : areas) {

@@ -42,5 +42,6 @@ Scripts townScripts();
 Scripts noticeScripts();
 Scripts buttonScripts();
 Scripts popupScripts();
+Scripts endingScripts();
 
 }  // namespace drel

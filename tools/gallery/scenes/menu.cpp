@@ -1,6 +1,8 @@
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "foes/monsters/risers.h"
 #include "framework/game_controller.h"
 #include "framework/save/options.h"
 #include "menus/choice/choice_rows.h"
@@ -23,6 +25,18 @@ void mainMenu(Scene& scene) {
   scene.enter(Room::rm_mainmenu_hd);
   scene.wait(3_s);
   scene.shoot("main");
+}
+
+// The parade: the first slime rising through the path, then the walkers on their way across.
+void parade(Scene& scene) {
+  scene.enter(Room::rm_mainmenu_hd);
+  scene.waitFor<m_slime>();
+  scene.wait(0.6_s);
+  scene.shoot("parade_slime");
+  for (const int shot : {1, 2, 3}) {
+    scene.wait(12_s);
+    scene.shoot("parade_" + std::to_string(shot));
+  }
 }
 
 // A new game's rows: only quest and the hero are open.
@@ -108,6 +122,8 @@ void credits(Scene& scene) {
 
 }  // namespace
 
-Scripts menuScripts() { return {mainMenu, freshRows, openRows, settings, tabletSettings, credits}; }
+Scripts menuScripts() {
+  return {mainMenu, parade, freshRows, openRows, settings, tabletSettings, credits};
+}
 
 }  // namespace drel
