@@ -9,11 +9,16 @@
 
 namespace drel {
 
+enum class Gamepad { none, plugged };
+
 // A stage after its opening, with the hero standing on the floor and no wave to disturb him:
 // the foes that a test wants, it makes itself.
 class StageHero : public TestGame {
  public:
-  explicit StageHero(std::string_view gameKeys = "", Hero hero = Hero::hero) : TestGame(gameKeys) {
+  explicit StageHero(std::string_view gameKeys = "", Hero hero = Hero::hero,
+                     Gamepad pad = Gamepad::none)
+      : TestGame(gameKeys) {
+    if (pad == Gamepad::plugged) plugInPad();
     enterStage(2, hero);
     pass(1_s);
   }
