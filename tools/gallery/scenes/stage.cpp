@@ -40,6 +40,15 @@ void swordsman(Scene& scene) {
   scene.shoot("swordsman");
 }
 
+// The longest word on the level-up badge must still fit it.
+void badgeInRussian(Scene& scene) {
+  scene.speak("ru");
+  scene.enterStage(2);
+  scene.game.showLVLup = true;
+  scene.wait(1_s);
+  scene.shoot("badge_ru");
+}
+
 void bossChest(Scene& scene) {
   scene.enterStage(2);
   scene.wait(1_s);
@@ -56,6 +65,6 @@ void bossChest(Scene& scene) {
 
 }  // namespace
 
-Scripts stageScripts() { return {opening, swordsman, bossChest}; }
+Scripts stageScripts() { return {opening, swordsman, badgeInRussian, bossChest}; }
 
 }  // namespace drel
