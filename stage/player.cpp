@@ -104,6 +104,11 @@ void p_player::die() {
   send(&p_level_controller::startGameOver);
 }
 
+void p_player::strikeDeathPose() {
+  setAnimation(Animation::death);
+  cancelTimers();
+}
+
 void p_player::animationEnd() {
   if (animation != Animation::death) return;
   stopOnFrame(3);
@@ -139,11 +144,13 @@ void p_player::protectFor(Frames time) {
 }
 
 void p_player::raiseSpeed() {
+  if (isPlayingDeath) return;
   game().setStat(Stat::Speed, game().stat(Stat::Speed) + 1);
   sp = game().stat(Stat::Speed) * scale;
 }
 
 void p_player::raiseMaxHealth() {
+  if (isPlayingDeath) return;
   maxhealth += 2;
   game().health += 2;
   game().setStat(Stat::Health, maxhealth);
@@ -161,9 +168,12 @@ void p_player::stepUp(Stat upgrade, int top, int afterTop) {
 }
 
 void p_player::draw(Canvas& canvas) {
+  // The shadow shrinks as the hero rises, and a hero below the floor casts none.
   const double shadowy = floorLine() - 8 * scale;
-  drawShadow(canvas, notDragon() ? spr_player_shadow : spr_dragon_shadow, {position.x, shadowy},
-             scale * std::max(0.25, position.y / shadowy));
+  if (position.y <= shadowy) {
+    drawShadow(canvas, notDragon() ? spr_player_shadow : spr_dragon_shadow, {position.x, shadowy},
+               scale * std::max(0.25, position.y / shadowy));
+  }
   look.tint = colours::white;
   if (invuln) {
     sparkle(colours::yellow);

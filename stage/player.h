@@ -77,6 +77,8 @@ class p_player : public Actor {
   void walk(double step);
   void recover();
   void die();
+  // A second after the killing hit the hero falls, and nothing that was pending goes on.
+  void strikeDeathPose();
   void protectFor(Frames time);
 
   Pictures pictures_;
@@ -84,7 +86,7 @@ class p_player : public Actor {
   bool canDust = false;
   int flash_count = 0;
   Timer recovery{this, [this] { recover(); }};
-  Timer deathPose{this, [this] { setAnimation(Animation::death); }};
+  Timer deathPose{this, [this] { strikeDeathPose(); }};
   Timer invulnerability{this, [this] {
                           invuln = false;
                           canhit = true;

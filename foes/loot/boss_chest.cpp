@@ -80,7 +80,8 @@ void obj_bosschest::sprayDrop() {
 
 void obj_bosschest::draw(Canvas& canvas) {
   const double shadowy = floorLine() - 16 * scale;
-  const double nearness = std::clamp(position.y / shadowy, 0.0, 1.0);
+  double nearness = std::clamp(position.y / shadowy, 0.0, 1.0);
+  if (nearness < 0.01) nearness = 0;
   drawShadow(canvas, spr_dragon_shadow, {position.x, shadowy},
              Scale{1.35, 1.55} * (scale * nearness));
   p_loot::draw(canvas);

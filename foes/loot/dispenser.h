@@ -19,6 +19,7 @@ class obj_lootboss final : public Object {
 
  private:
   void createDrop(std::size_t outcome, Vec2 place);
+  void keepWithinReach(Instance& drop) const;
 
   bool doFountain = false;
 };

@@ -14,6 +14,7 @@ constexpr int killsPerLevel = 10;
 // The bar's colour at each level; at the top it runs through them all.
 constexpr std::array bandColours{colours::green, colours::yellow, colours::cyan, colours::magenta};
 constexpr int topLevel = bandColours.size();
+constexpr Frames colourStepTime = 3_frames;
 
 }  // namespace
 
@@ -26,7 +27,14 @@ void Vitals::drawScreen(Canvas& canvas) {
 
 void Vitals::drawMeter(Canvas& canvas, int KoCount) {
   const int level = game().combo = std::min(KoCount / killsPerLevel, topLevel);
-  framesAtTop_ = level == topLevel ? framesAtTop_ + 1 : 0;
+  if (level == 0 && cyc_color) {
+    cyc_color = false;
+    colourStep.cancel();
+  } else if (level == topLevel && !cyc_color) {
+    cyc_color = true;
+    cc_index = 0;
+    colourStep.set(colourStepTime);
+  }
 
   constexpr Vec2 middle{132, 62};
   constexpr Scale stretch{7.7, 1};
@@ -37,11 +45,17 @@ void Vitals::drawMeter(Canvas& canvas, int KoCount) {
                 {.scale = stretch, .tint = bandColours[level - 1], .alpha = 0.6});
   }
   const int filled = level == topLevel ? killsPerLevel : KoCount % killsPerLevel;
-  const Colour bar_color = bandColours[level == topLevel ? framesAtTop_ / 3 % topLevel : level];
-  canvas.fill(Box::from({7, 50}, {250.0 * filled / killsPerLevel, 28}), bar_color);
+  canvas.fill(Box::from({7, 50}, {250.0 * filled / killsPerLevel, 28}),
+              level == topLevel ? bar_color : bandColours[level]);
   canvas.draw(spr_meter_frame, {4, 44});
   draw_text_drop(canvas, {200, 64}, "x" + std::to_string(level),
                  {.shadow = colours::darkGrey, .align = Align::left});
+}
+
+void Vitals::stepColourCycle() {
+  bar_color = bandColours[cc_index];
+  cc_index = (cc_index + 1) % topLevel;
+  colourStep.set(colourStepTime);
 }
 
 void Vitals::drawHearts(Canvas& canvas, const p_player& hero) const {
@@ -49,7 +63,10 @@ void Vitals::drawHearts(Canvas& canvas, const p_player& hero) const {
   const Sprite& half = hero.invuln ? spr_heart_half_gold : spr_heart_half;
   for (int heart = 0; 2 * heart < hero.maxhealth; ++heart) {
     const int left = game().health - 2 * heart;
-    canvas.draw(left >= 2 ? full : left == 1 ? half : spr_heart_none, {32.0 + 32 * heart, 24});
+    canvas.draw(left >= 2   ? full
+                : left == 1 ? half
+                            : spr_heart_none,
+                {32.0 + 32 * heart, 24}, {.angle = hero.look.angle, .alpha = hero.look.alpha});
   }
 }
 

@@ -12,7 +12,13 @@ class Vitals final : public Object {
   void drawMeter(Canvas& canvas, int KoCount);
   void drawHearts(Canvas& canvas, const p_player& hero) const;
 
-  int framesAtTop_ = 0;
+  void stepColourCycle();
+
+  // At the top level the bar runs through the colours of the others, one step every few frames.
+  Colour bar_color = colours::green;
+  int cc_index = 0;
+  bool cyc_color = false;
+  Timer colourStep{this, [this] { stepColourCycle(); }};
 };
 
 }  // namespace drel

@@ -33,6 +33,12 @@ constexpr std::array<Layout, 6> layouts{{
     {true, &obj_shield_2, 5},
 }};
 
+// The layout that a stored `HeroBonus` names; none for a value that names none, as a hand-edited
+// save may hold.
+const Layout* layoutOf(int stored) {
+  return stored >= 0 && stored < std::ssize(layouts) ? &layouts[stored] : nullptr;
+}
+
 }  // namespace
 
 void p_armor::wear(int amount) {
@@ -57,10 +63,10 @@ void obj_hero::equip() {
 
 void obj_hero::putOnArmour() {
   game().destroyAll<p_armor>();
-  if (game().stat(Stat::Bonus) >= std::ssize(layouts)) return;
-  const Layout& layout = layouts[game().stat(Stat::Bonus)];
-  if (layout.helmet) helm = spawn<p_armor>(position, obj_helmet);
-  if (layout.shield) shield = spawn<p_armor>(position, *layout.shield);
+  const Layout* layout = layoutOf(game().stat(Stat::Bonus));
+  if (!layout) return;
+  if (layout->helmet) helm = spawn<p_armor>(position, obj_helmet);
+  if (layout->shield) shield = spawn<p_armor>(position, *layout->shield);
 }
 
 void obj_hero::takeHit(int damageToTake, p_bads* attacker) {
@@ -86,8 +92,9 @@ void obj_hero::respawn() {
 }
 
 void obj_hero::upgradeClassItem() {
-  const int worn = game().stat(Stat::Bonus);
-  if (worn < std::ssize(layouts)) game().setStat(Stat::Bonus, layouts[worn].next);
+  if (const Layout* worn = layoutOf(game().stat(Stat::Bonus))) {
+    game().setStat(Stat::Bonus, worn->next);
+  }
   putOnArmour();
 }
 

@@ -97,7 +97,9 @@ void obj_gamepad::readKeys() {
   }
 }
 
+// What letting go of Escape does; on phones M and H do the same.
 void obj_gamepad::togglePause() {
+  buttons.obj_gamepad_pause->showReleased();
   if (game().pause) {
     closePauseMenu();
   } else {
