@@ -22,7 +22,7 @@ class CountingSpawner final : public p_spawner {
   bool maySpawn() const override { return true; }
 };
 
-// An orc standing far to the right of the hero, who neither walks nor can be struck.
+// An orc that has come in, far to the right of the hero.
 p_bads& bystander(TestGame& t, bool minion = false) {
   auto& orc = t.game.spawn<m_orc>({sectionWidth - 200 * scale, floorY - 96 * scale});
   orc.endEntry();
@@ -30,11 +30,11 @@ p_bads& bystander(TestGame& t, bool minion = false) {
   return orc;
 }
 
-bool noticeSays(TestGame& t, std::string_view mid) {
+const objUnlocked* noticeSaying(TestGame& t, std::string_view mid) {
   for (const objUnlocked& notice : t.game.all<objUnlocked>()) {
-    if (notice.mid == mid) return true;
+    if (notice.mid == mid) return &notice;
   }
-  return false;
+  return nullptr;
 }
 
 TEST(StageComplete, RaisesTheBestsMarksTheStageAndOpensTheNextOnce) {
@@ -57,12 +57,9 @@ TEST(StageComplete, RaisesTheBestsMarksTheStageAndOpensTheNextOnce) {
     EXPECT_EQ(t.saved("Prog_A_6"), 30000);
     EXPECT_EQ(t.saved("Lock_A_6"), 0);
     EXPECT_EQ(t.saved("Prog_A_9"), 0b100);
-    EXPECT_EQ(noticeSays(t, " 4 "), locked);
-    if (locked) {
-      const objUnlocked* notice = nullptr;
-      for (const objUnlocked& each : t.game.all<objUnlocked>()) {
-        if (each.mid == " 4 ") notice = &each;
-      }
+    const objUnlocked* notice = noticeSaying(t, " 4 ");
+    EXPECT_EQ(notice != nullptr, locked);
+    if (notice) {
       EXPECT_EQ(notice->position, Vec2(t.game.view.centre().x, 256 * scale));
       EXPECT_EQ(notice->what, t.text("stage"));
       EXPECT_EQ(notice->unlocked, t.text("unlocked"));
@@ -76,7 +73,7 @@ TEST(StageComplete, TheLastStageLeadsBackToTheFirst) {
   t.tick();
   EXPECT_EQ(t.game.level, 1);
   EXPECT_EQ(t.saved("Level"), 1);
-  EXPECT_FALSE(noticeSays(t, " 1 "));
+  EXPECT_EQ(noticeSaying(t, " 1 "), nullptr);
 }
 
 TEST(StageComplete, ThePointsOfTheChestCountForTheStageWonAndEveryHerosPointsGo) {
