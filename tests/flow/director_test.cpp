@@ -34,13 +34,14 @@ TEST(Director, APauseOrAWindowHoldsTheSectionWhereItStands) {
   }
 }
 
-// The frames between the first two foes of stage 2's first wave, whose slimes come every 2 s.
+// The frames between the first two foes that stage 2's first wave brings, which comes alone.
 int firstWavesInterval(std::string_view storedHealth) {
   StageInPlay t(2, Hero::hero, storedHealth);
   t.shieldHero();
   t.hero().position.x = -1000;  // out of everyone's way
+  const Frames secondWave = 1_s + stagePlan(2).waves[1].delay;
   std::vector<int> arrivals;
-  for (int tick = 0; tick < (6_s).whole() && arrivals.size() < 2; ++tick) {
+  for (int tick = 0; tick < secondWave.whole() && arrivals.size() < 2; ++tick) {
     const int before = t.game.count<p_bads>();
     t.tick();
     if (t.game.count<p_bads>() > before) arrivals.push_back(tick);
@@ -49,15 +50,17 @@ int firstWavesInterval(std::string_view storedHealth) {
 }
 
 TEST(Director, WavesComeFasterForAHeroWithMoreHearts) {
+  const Frames usual = stagePlan(2).waves[0].sections[0].interval;
+  ASSERT_LT(1_s + stagePlan(2).waves[0].delay + usual, 1_s + stagePlan(2).waves[1].delay);
   struct Case {
     std::string_view health;
-    Frames interval;
+    double factor;
   };
-  for (const auto& [health, interval] : {
-           Case{"HeroHealth=10", 2_s}, Case{"HeroHealth=20", 2_s}, Case{"HeroHealth=30", 2_s / 1.5},
-           Case{"HeroHealth=50", 1_s},  // twice as fast at most
+  for (const auto& [health, factor] : {
+           Case{"HeroHealth=10", 1}, Case{"HeroHealth=20", 1}, Case{"HeroHealth=30", 1.5},
+           Case{"HeroHealth=50", 2},  // twice as fast at most
        }) {
-    EXPECT_EQ(firstWavesInterval(health), interval.whole()) << health;
+    EXPECT_EQ(firstWavesInterval(health), (usual / factor).whole()) << health;
   }
 }
 
