@@ -21,6 +21,7 @@ constexpr GroundBoss::Traits catLady{
     .shadowLift = 8 * scale,
     .phaseValues = phaseValues,
     .spider_lines = &spr_catlady_lines,
+    .frozenByShop = true,
 };
 
 constexpr Frames makefiredelay = 450_frames;
@@ -67,7 +68,7 @@ void obj_catlady::animationEnd() {
 
 void obj_catlady::endThrow() {
   stopOnFrame(attackEndFrame);
-  inair = true;  // she stamps, as if landing
+  inair = canDust = true;  // she stamps, as if landing
   canwalk = false;
   runTimer.set(canwalk_delay());
   if (game().frozen() || game().gameover) return;
