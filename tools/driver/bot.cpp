@@ -88,8 +88,12 @@ Bot::Intent Bot::decide() const {
     const bool high = body.bottom < swordTop;
     // A pointer is slow to jump: it must let go of walking first, so it jumps a little early.
     const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
+    // A boss is met early: the hero jumps, strikes or shoots as soon as it comes within twice his
+    // reach, and so catches it in its own leap.
+    const double bossReach = 2 * reach;
+    const bool nearBoss = foe->is_boss() && ahead <= bossReach;
     return {.way = !facing || ahead > reach ? side : 0,
-            .act = facing && (sword ? high && ahead <= jumpReach : ahead <= reach)};
+            .act = facing && (nearBoss || (sword ? high && ahead <= jumpReach : ahead <= reach))};
   }
   if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
   return {.way = 1};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foes/bosses/boss.h"
+#include "foes/spawner.h"
+#include "framework/ui/button.h"
+#include "stage/director.h"
+#include "stage/level_controller.h"
+#include "stage/player.h"
+#include "stage/windows/how_to_play.h"
+#include "tests/test_game.h"
+#include "tools/driver/bot.h"
+
+namespace drel {
+
+// A stage played by the bot up to its boss: the sections' clocks are run out at once, and the
+// hero's health is refilled whenever it runs low.
+class BossFight : public TestGame {
+ public:
+  explicit BossFight(int stage, Hero hero = Hero::hero, std::string_view gameKeys = "",
+                     std::uint64_t seed = 1)
+      : TestGame(gameKeys) {
+    platform.seed = seed;
+    enterStage(stage, hero);
+    if (game.find<objHowToPlay>()) {
+      click<btn_pop_back>();
+      waitUntil([&] { return game.find<objHowToPlay>() == nullptr; }, 2_s);
+    }
+  }
+
+  p_level_controller& controller() { return the<p_level_controller>(); }
+  p_mobboss& director() { return the<p_mobboss>(); }
+  p_player& hero() { return the<p_player>(); }
+  p_bads* boss() {
+    for (p_bads& foe : game.all<p_bads>()) {
+      if (foe.is_boss()) return &foe;
+    }
+    return nullptr;
+  }
+
+  // A refill before the hardest blow of any foe could kill him. Health that the boss's time limit
+  // has taken is not given back.
+  void keepAlive() {
+    constexpr int hardestBlow = 4;
+    if (game.health > 0 && game.health <= hardestBlow) game.health = hero().maxhealth;
+  }
+  // Plays until the condition holds, keeping the hero alive.
+  bool playUntil(const std::function<bool()>& condition, Frames limit) {
+    return bot.playUntil(
+        [&] {
+          keepAlive();
+          return condition();
+        },
+        limit);
+  }
+
+  // Through the three sections, each ended as soon as its first wave is due.
+  bool reachBoss() {
+    return playUntil(
+        [&] {
+          p_mobboss& clock = director();
+          if (clock.CurrentStage <= sectionCount && controller().stage == clock.CurrentStage &&
+              game.count<p_spawner>() > 0) {
+            clock.advanceSection();
+          }
+          return boss() != nullptr;
+        },
+        120_s);
+  }
+
+  Bot bot{*this};
+};
+
+}  // namespace drel
