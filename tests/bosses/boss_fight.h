@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foes/bosses/boss.h"
+#include "foes/bosses/bosses.h"
+#include "foes/loot/boss_chest.h"
 #include "foes/spawner.h"
 #include "framework/ui/button.h"
 #include "stage/director.h"
@@ -68,6 +70,51 @@ class BossFight : public TestGame {
   }
 
   Bot bot{*this};
+};
+
+// The first section of a stage without its waves, where a test brings bosses in and works them by
+// hand. The hero stands aside, beyond the left wall, and never runs out of health.
+class BossYard : public TestGame {
+ public:
+  explicit BossYard(std::string_view gameKeys = "") : TestGame(gameKeys) {
+    enterStage(2);
+    wait(1_s + 1_frames);  // the fight has begun
+    the<p_mobboss>().stopTimers();
+    hero().position.x = -128 * scale;
+  }
+
+  p_player& hero() { return the<p_player>(); }
+
+  // Stage `stage`'s boss, come into the section by its own entry.
+  template <class Boss = p_bads>
+  Boss& bring(int stage) {
+    auto& boss = static_cast<Boss&>(spawnBoss(game, stage, sectionWidth));
+    if (!play([&] { return !boss.spawnin; }, 10_s)) ADD_FAILURE() << "it never came in";
+    return boss;
+  }
+
+  // Runs, keeping the hero alive, until the condition holds; false if it still does not after
+  // `limit`.
+  bool play(const std::function<bool()>& condition, Frames limit = 20_s) {
+    return waitUntil(
+        [&] {
+          game.health = hero().maxhealth;
+          return condition();
+        },
+        limit);
+  }
+  void run(Frames time) {
+    play([] { return false; }, time);
+  }
+
+  // A blow of the hero's as soon as the boss can take one where he reaches it, at rest on the
+  // floor or in its flight, and the moment its phase is tested.
+  void hit(p_bads& boss, double damage = 2) {
+    const auto open = [&] { return boss.canhit && boss.velocity == Vec2{}; };
+    if (!play(open, 20_s)) ADD_FAILURE() << "it could not be hit again";
+    boss.strike(damage);
+    run(9_frames);
+  }
 };
 
 }  // namespace drel
