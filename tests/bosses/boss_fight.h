@@ -18,10 +18,7 @@ namespace drel {
 // hero's health is refilled whenever it runs low.
 class BossFight : public TestGame {
  public:
-  explicit BossFight(int stage, Hero hero = Hero::hero, std::string_view gameKeys = "",
-                     std::uint64_t seed = 1)
-      : TestGame(gameKeys) {
-    platform.seed = seed;
+  explicit BossFight(int stage, Hero hero = Hero::hero) {
     enterStage(stage, hero);
     if (game.find<objHowToPlay>()) {
       click<btn_pop_back>();
