@@ -50,6 +50,15 @@ void obj_catlady::create() {
   pairTimer.set(makefiredelay);
 }
 
+// Her cats are on their way: her fall does not call them back.
+void obj_catlady::die(int comboTenths) {
+  const Frames untilDashers = dasherTimer.left();
+  const Frames untilPair = pairTimer.left();
+  RunningBoss::die(comboTenths);
+  dasherTimer.set(untilDashers);
+  pairTimer.set(untilPair);
+}
+
 void obj_catlady::touchDown() {
   raiseDust().depth = depths::display;
   if (spawnin) attackTimer.set(1_s / 3);
