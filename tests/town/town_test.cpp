@@ -2,6 +2,7 @@
 #include "menus/choice/choice_rows.h"
 #include "menus/main_menu/main_buttons.h"
 #include "menus/town/scenery.h"
+#include "menus/town_popups/stage_select.h"
 #include "stage/slayer/slayer.h"
 #include "tests/menus/menu_hands.h"
 #include "tests/town/town_hands.h"
@@ -233,6 +234,11 @@ TEST(Town, TheModeRowLeadsToTheStageSelectOrToTheArena) {
     EXPECT_EQ(t.game.count<objCharacterButtons>(), 0);
     EXPECT_EQ(t.game.gamemode, mode == std::string("quest") ? Mode::quest : Mode::rampage);
     EXPECT_EQ(t.timesLogged("Town to Game"), 0);
+    // Three frames after the row went, the stage select is there, and the town rests on.
+    t.tick();
+    EXPECT_NE(t.game.find<objStageSelect>(), nullptr);
+    EXPECT_FALSE(t.the<_townController>().stageSelectPending());
+    EXPECT_FALSE(townUsable(t.game));
   }
 }
 
