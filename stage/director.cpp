@@ -40,6 +40,7 @@ void p_mobboss::startSection() {
 }
 
 void p_mobboss::advanceSection() {
+  sectionLimit.cancel();
   game().destroyAll<p_spawner>();
   for (Timer& wave : waves_) wave.cancel();
   if (++CurrentStage > sectionCount) {

@@ -12,6 +12,8 @@ class p_mobboss : public Object {
   // Arms the current section's waves and time limit, or in the boss phase the boss's time limit.
   virtual void startSection();
   virtual void bringBoss() { bossLimit.set(TTB); }
+  // Ends the section at once, as its time limit does.
+  void advanceSection();
   virtual void handleBossDefeat();
   void stopTimers() { cancelTimers(); }
 
@@ -49,7 +51,6 @@ class p_mobboss : public Object {
   double spawnfactor = 1;  // how much harder the waves are for a hero with many hearts
 
  private:
-  void advanceSection();
   void announceBoss();
   void timeOut();
 

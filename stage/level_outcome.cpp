@@ -81,12 +81,15 @@ void p_level_controller::revivePlayer() {
 
   game().gameover = false;
   isWalking = false;
+  // Whatever window the revive came through, the stage goes on at once.
+  game().pause = false;
+  isHitting = false;
   fade.destroy();
   send(&_mgc::playStageMusic);
   for (p_bads& foe : game().all<p_bads>()) {
     if (!foe.isMinion) foe.killWithReward();
   }
-  spawn<vfx_room_flash>({});
+  spawn<vfx_room_flash>({viewCentreX(), 192 * scale});
   resumeFight();
   isStarted = true;
   respawnTimer.set(9_frames);

@@ -37,7 +37,7 @@ void vfx_pirate_bomb::create() {
 
 void vfx_pirate_bomb::step() {
   if (freezeWhile(game().frozen())) return;
-  gravity = state_ == State::thrown || state_ == State::bounced ? 1.6 : 0;
+  gravity = flying() && !meetsFloor(velocity.y) ? 1.6 : 0;
 }
 
 void vfx_pirate_bomb::animationEnd() {
@@ -56,7 +56,7 @@ void vfx_pirate_bomb::endStep() {
   } else if (outsideRoom()) {
     burn = false;
     destroy();
-  } else if (meetsFloor()) {
+  } else if (flying() && meetsFloor()) {
     hitFloor();
   }
 }

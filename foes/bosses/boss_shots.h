@@ -36,6 +36,7 @@ class vfx_pirate_bomb final : public Hazard {
   void draw(Canvas& canvas) override;
   void destroyed() override;
 
+  bool flying() const { return state_ == State::thrown || state_ == State::bounced; }
   void launch(State next, double upward);
   void hitFloor();
 

@@ -21,6 +21,7 @@ constexpr GroundBoss::Traits catLady{
     .shadowLift = 8 * scale,
     .phaseValues = phaseValues,
     .spider_lines = &spr_catlady_lines,
+    .frozenByShop = true,
 };
 
 constexpr Frames makefiredelay = 450_frames;
@@ -49,6 +50,15 @@ void obj_catlady::create() {
   pairTimer.set(makefiredelay);
 }
 
+// Her cats are on their way: her fall does not call them back.
+void obj_catlady::die(int comboTenths) {
+  const Frames untilDashers = dasherTimer.left();
+  const Frames untilPair = pairTimer.left();
+  RunningBoss::die(comboTenths);
+  dasherTimer.set(untilDashers);
+  pairTimer.set(untilPair);
+}
+
 void obj_catlady::touchDown() {
   raiseDust().depth = depths::display;
   if (spawnin) attackTimer.set(1_s / 3);
@@ -67,7 +77,7 @@ void obj_catlady::animationEnd() {
 
 void obj_catlady::endThrow() {
   stopOnFrame(attackEndFrame);
-  inair = true;  // she stamps, as if landing
+  inair = canDust = true;  // she stamps, as if landing
   canwalk = false;
   runTimer.set(canwalk_delay());
   if (game().frozen() || game().gameover) return;

@@ -14,6 +14,7 @@ class obj_catlady final : public RunningBoss {
   void create() override;
   void animationEnd() override;
 
+  void die(int comboTenths) override;
   void touchDown() override;
   void startAttack() override;
   void reel() override;

@@ -63,7 +63,7 @@ void p_flyingboss::beginStep() {
 }
 
 void p_flyingboss::step() {
-  if (dying() || freezeWhile(game().frozen())) return;
+  if (freezeWhile(game().pause) || dying()) return;
   if (spawnin) {
     descend();
   } else if (canhit) {

@@ -30,21 +30,36 @@ bool obj_ghostboss::done_grow() const { return xscale >= fullSize; }
 
 void obj_ghostboss::step() {
   if (dying() || freezeWhile(game().frozen())) return;
+  // While the hero lies dead its timers wait: it drifts on, but soon hangs still and shoots no
+  // more.
   if (game().gameover) holdTimers();
+  growUp();
   if (spawnin) {
     rise();
   } else if (hide) {
     flyUp();
   } else {
-    if (!pauseWalk) walk();
+    if (done_grow() && !pauseWalk) walk();
     hover();
   }
 }
 
+void obj_ghostboss::growUp() {
+  if (done_grow()) return;
+  xscale = std::min(xscale + image_step, fullSize);
+  look.scale = {std::copysign(xscale, look.scale.x), xscale};
+}
+
+// Up through the floor, until it has left the floor behind and is grown.
 void obj_ghostboss::rise() {
-  look.scale = xscale = std::min(xscale + image_step, fullSize);
+  if (meetsFloor(-sp)) {
+    b_hitfloor = true;
+  } else if (b_hitfloor) {
+    b_clearfloor = true;
+  }
+  const double hovery = floorLine() - hoveryy;
+  if (b_hitfloor && b_clearfloor && done_grow() && position.y - sp <= hovery) endEntry();
   position.y -= sp;
-  if (done_grow() && box().bottom <= floorLine()) endEntry();
 }
 
 void obj_ghostboss::flyUp() {
@@ -52,8 +67,8 @@ void obj_ghostboss::flyUp() {
   velocity.y = outOfView ? 0 : jump;
   if (!outOfView || std::exchange(hidden, true)) return;
   auto& spawner = spawn<obj_ghostminion_spawner>({viewCentreX(), 640 * scale});
-  spawner.isMinion = true;
   spawner.startSpawning(15 + 10 * stage++, 0.65_s);
+  spawner.isMinion = true;
 }
 
 // Every wave's end is told to every ghost; one that has not yet called its own must fly on.
@@ -62,10 +77,12 @@ void obj_ghostboss::comeBack() {
 }
 
 void obj_ghostboss::hover() {
-  const double above = floorLine() - hoveryy - box().bottom;
-  velocity.y = above >= sp ? -jump : 0;
-  if (above >= sp) return;
-  if (above >= 1) {
+  if (!meetsFloor(sp + hoveryy)) {
+    velocity.y = -jump;
+    return;
+  }
+  velocity.y = 0;
+  if (!meetsFloor(1 + hoveryy)) {
     position.y += 1;
   } else if (std::exchange(hidden, false)) {
     pauseWalk = false;
@@ -85,7 +102,8 @@ void obj_ghostboss::walk() {
 }
 
 void obj_ghostboss::startAttack() {
-  if (firedelay.running()) return;
+  const bool heroAhead = stride(hero().position.x - position.x) > 0;
+  if (firedelay.running() || !heroAhead) return;
   firedelay.set(1.5_s);
   fxPlay(snd_shoot);
   spawn<vfx_ghost>(position + Vec2{stride(90), 24 * scale}, -face);
@@ -97,6 +115,7 @@ void obj_ghostboss::reel() {
   if (++hitcount < 3) return stunTimer.set(1.25_s);
   hitcount = 0;
   hide = pauseWalk = true;
+  velocity.y = jump;
 }
 
 void obj_ghostboss::die(int comboTenths) {

@@ -23,12 +23,15 @@ class obj_ghostboss final : public p_boss, public GhostMaster {
   void die(int comboTenths) override;
 
   bool done_grow() const;
+  void growUp();
   void rise();
   void flyUp();
   void hover();
   void comeBack();
 
   double xscale = 0;
+  bool b_hitfloor = false;    // on its way up, it has met the floor
+  bool b_clearfloor = false;  // and left it behind
   bool pauseWalk = false;
   int hitcount = 0;     // since it last hid
   bool hide = false;    // from the third hit until the wave is over

@@ -17,30 +17,34 @@ void GroundBoss::create() {
 }
 
 void GroundBoss::beginStep() {
-  if (!jumpin && reboundFromWalls(sp)) head(velocity.x < 0 ? -1 : 1);
+  if (jumpin || (!inair && !traits_.reboundOnFloor)) return;
+  if (reboundFromWalls(sp)) head(velocity.x < 0 ? -1 : 1);
 }
 
 void GroundBoss::step() {
-  if (freezeWhile(game().frozen()) || !fall() || dying()) return;
-  if (std::exchange(inair, false)) touchDown();
+  if (freezeWhile(frozen()) || !fall() || dying()) return;
+  inair = false;
+  if (std::exchange(canDust, false)) touchDown();
   if (spawnin) endEntry();
   stand();
 }
 
-// Falls, and brakes just above the floor. True once it stands.
+// Falls, and brakes above the floor rather than sink into it. True while it stands.
 bool GroundBoss::fall() {
-  constexpr double lastStep = 8;
-  const double gap = floorLine() - box().bottom;
+  constexpr double softLanding = 6;
   gravity = usualGravity;
-  if (velocity.y < 0 || velocity.y + gravity < gap) return false;
-  if (gap > lastStep) {
-    velocity.y = 0.75 * gap;
+  if (!meetsFloor(velocity.y)) return false;
+  if (velocity.y > softLanding) {
+    double reach = velocity.y;
+    while (reach > 0 && meetsFloor(reach)) reach = std::max(0.0, reach - 1);
+    velocity.y = 0.75 * reach;
     return false;
   }
-  position.y += gap;
   velocity = {};
   gravity = 0;
-  return true;
+  if (standing()) return true;
+  position.y += 1;
+  return false;
 }
 
 void GroundBoss::walk() {
@@ -56,7 +60,7 @@ void GroundBoss::head(int direction) {
 
 void GroundBoss::leap(Leap strength, int direction) {
   velocity = {strength.sideways * sp * direction, strength.up * traits_.jump};
-  inair = true;
+  inair = canDust = true;
   leapt();
 }
 
@@ -68,7 +72,7 @@ void GroundBoss::recoil(const Recoil& how) {
 }
 
 void GroundBoss::collide() {
-  if (canhit && !game().frozen() && !game().gameover && meets(hero())) springOff();
+  if (canhit && !frozen() && !game().gameover && meets(hero())) springOff();
 }
 
 void GroundBoss::springOff() {
@@ -99,14 +103,15 @@ void GroundBoss::testPhase() {
   enterPhase();
 }
 
-void GroundBoss::grow(double amount) {
+void GroundBoss::grow(double amount, double largest) {
+  if (xscale >= largest) return;
   xscale += amount;
   shadowy -= 1 * scale;
 }
 
 Instance& GroundBoss::raiseDust() {
   fxPlay(snd_land);
-  return spawn<vfx_dust_land>({position.x + 12 * scale * face, floorLine()});
+  return spawn<vfx_dust_land>(position + Vec2{12 * scale * face, 64 * scale});
 }
 
 void GroundBoss::draw(Canvas& canvas) {

@@ -32,6 +32,8 @@ class GroundBoss : public p_boss {
     double shadowLift = 16 * scale;
     std::span<const double> phaseValues;   // the health at which phase 2, 3 ... begins
     const Sprite* spider_lines = nullptr;  // drawn behind it while it runs
+    bool frozenByShop = false;             // the shop holds it still, not only the pause
+    bool reboundOnFloor = false;           // the walls turn it back on the floor as well
   };
 
   int phase = 1;
@@ -52,7 +54,7 @@ class GroundBoss : public p_boss {
 
   // Once for each landing, the entry's included: `spawnin` is still set then.
   virtual void touchDown() {}
-  // Every frame that it stands.
+  // Every frame that it stands, after its landing.
   virtual void stand() { walk(); }
   // The contact rebound.
   virtual void springOff();
@@ -64,29 +66,33 @@ class GroundBoss : public p_boss {
   virtual Vec2 shadowPlace() const { return {position.x, shadowy}; }
   virtual void drawBody(Canvas& canvas);
 
+  bool frozen() const { return game().pause || (traits_.frozenByShop && game().merchant); }
   // `direction` is along x.
   void leap(Leap strength, int direction);
   void head(int direction);
   // The part of `reel` that leaves its picture alone.
   void knockBack();
-  void grow(double amount);
+  // Grows by `amount` while it is smaller than `largest`.
+  void grow(double amount, double largest);
   Instance& raiseDust();
   // Sends minions in from both sides of the view.
   template <class Spawner>
   void callWave(int make, Frames time) {
     auto& spawner = spawn<Spawner>({viewCentreX() + 640 * scale, 200 * scale});
-    spawner.isMinion = true;
     spawner.startSpawning(make, time);
+    spawner.isMinion = true;
   }
 
   Frames canwalk_delay() const { return dashTime / 4; }
 
   Frames dashTime;
   double xscale = 1;
-  bool inair = true;
+  bool inair = false;   // from a leap until it stands again
+  bool jumpin = true;   // it is passing the wall on its way in
+  bool canDust = true;  // the next landing still owes its dust and its sound
   Timer attackTimer{this, [this] {
-                      attackTimer.set(dashTime);
                       startAttack();
+                      attackTimer.set(dashTime);
                     }};
 
  private:
@@ -94,7 +100,6 @@ class GroundBoss : public p_boss {
   void recoil(const Recoil& how);
 
   const Traits& traits_;
-  bool jumpin = true;  // it is passing the wall on its way in
   Timer jumpinTimer{this, [this] { jumpin = false; }};
   Timer phaseTimer{this, [this] { testPhase(); }};
 };

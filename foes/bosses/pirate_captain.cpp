@@ -36,17 +36,27 @@ void obj_pirate_captain::touchDown() {
   runTimer.set(canwalk_delay());
   if (animation == Animation::hit) applyAnimation(Animation::walk, 0);
   if (spawnin) attackTimer.set(dashTime);
-  summonMinions();
 }
 
+void obj_pirate_captain::stand() {
+  summonMinions();
+  RunningBoss::stand();
+}
+
+void obj_pirate_captain::leapt() {
+  RunningBoss::leapt();
+  canspawn = true;
+}
+
+// No crew comes to a hero who lies dead; the call waits for his revival.
 void obj_pirate_captain::summonMinions() {
-  if (game().gameover) return;
+  if (game().gameover || !std::exchange(canspawn, false)) return;
   fxPlay(snd_impact);
   callWave<obj_pirate_spawner>(phase == 1 ? 1 : 2, phase == 3 ? 1_s / 3 : 0.5_s);
 }
 
 void obj_pirate_captain::startAttack() {
-  if (inair) return;
+  if (dying() || !standing()) return;
   applyAnimation(Animation::walk);
   head(towardHero());
   leap({1, 0.5}, towardHero());
@@ -68,7 +78,7 @@ void obj_pirate_captain::reel() {
 void obj_pirate_captain::enterPhase() {
   sp += 3 * scale;
   dashTime = dashTime - 0.25_s;
-  grow(0.125);
+  grow(0.125, 2);
 }
 
 void obj_pirate_captain::testPhase() {

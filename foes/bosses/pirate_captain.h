@@ -17,12 +17,16 @@ class obj_pirate_captain final : public RunningBoss {
 
   bool blocked(double step) const override { return p_bads::blocked(step); }
   void touchDown() override;
+  void stand() override;
+  void leapt() override;
   void startAttack() override;
   void reel() override;
   void enterPhase() override;
   void testPhase() override;
 
   void summonMinions();
+
+  bool canspawn = true;  // the next landing calls his crew
 };
 
 }  // namespace drel

@@ -42,6 +42,7 @@ obj_SlimeBoss::obj_SlimeBoss() : GroundBoss(slimeKing) {}
 void obj_SlimeBoss::create() {
   GroundBoss::create();
   look.tint = colours::yellow;
+  pauseWalk.set(1_s);  // until he is over the wall
 }
 
 void obj_SlimeBoss::walk() {
@@ -55,6 +56,7 @@ void obj_SlimeBoss::walk() {
 }
 
 void obj_SlimeBoss::startAttack() {
+  if (!standing()) return;
   leap({}, towardHero());
   pauseWalk.set(1.5_s);
 }
@@ -82,13 +84,16 @@ void obj_SlimeBoss::enterPhase() {
   const Phase& entered = laterPhases.at(phase - 2);
   sp = entered.sp;
   range += entered.addedRange;
-  grow(0.1);
-  look.scale = xscale;
   if (entered.colour) {
     look.tint = *entered.colour;
+  } else if (std::exchange(cycle, true)) {
+    return;
   } else {
+    cindex = 0;
     colourTimer.set(1_frames);
   }
+  grow(0.1, 2.6);
+  look.scale = xscale;
 }
 
 void obj_SlimeBoss::nextColour() {

@@ -23,6 +23,7 @@ class obj_SlimeBoss final : public GroundBoss {
   void nextColour();
 
   double range = 80 * scale;  // within which he pounces
+  bool cycle = false;         // his colours have begun to cycle
   std::size_t cindex = 0;
   Timer pauseWalk{this, [] {}};
   Timer hurtTimer{this, [this] { applyAnimation(Animation::walk); }};

@@ -19,6 +19,7 @@ constexpr GroundBoss::Traits spiderBoss{
     .deathSpeed = 0.3,
     .phaseValues = phaseValues,
     .spider_lines = &spr_speed_lines,
+    .frozenByShop = true,
 };
 
 }  // namespace
@@ -38,7 +39,7 @@ void obj_spiderboss::stand() {
 }
 
 void obj_spiderboss::startAttack() {
-  if (inair) return;
+  if (dying() || !standing()) return;
   applyAnimation(Animation::walk, 0.3);
   leap({}, 0);
 }
@@ -68,7 +69,7 @@ void obj_spiderboss::dropSpider(double from, double to, bool turned) {
 void obj_spiderboss::enterPhase() {
   sp += 3 * scale;
   dashTime = phase == 2 ? 1.25_s : 1_s;
-  grow(0.25);
+  grow(0.25, 2);
 }
 
 void obj_spiderboss::testPhase() {

@@ -21,6 +21,7 @@ constexpr GroundBoss::Traits whiteNinja{
     .hit = {{1.5, 1}, 1_s},
     .dashTime = 60_frames,
     .phaseValues = phaseValues,
+    .reboundOnFloor = true,
 };
 
 struct Phase {
@@ -55,11 +56,14 @@ void obj_white_ninja::touchDown() {
     stopOnFrame(0);
     throwTimer.set(canwalk_delay());
   }
-  if (spawnin) attackTimer.set(6_frames);
+  if (spawnin) {
+    jumpin = false;
+    attackTimer.set(6_frames);
+  }
 }
 
 void obj_white_ninja::startAttack() {
-  if (!canhit || inair) return;
+  if (!canhit || dying() || !standing()) return;
   applyAnimation(Animation::idle);
   head(towardHero());
   leap({}, towardHero());
@@ -70,7 +74,7 @@ void obj_white_ninja::animationEnd() {
   if (isLog()) return stopOnFrame(6);
   const bool reappearing = sprite == &spr_white_ninja_appear_hd;
   applyAnimation(Animation::walk);
-  if (!reappearing && !game().frozen()) throwVolley();
+  if (!reappearing && !game().pause) throwVolley();
 }
 
 void obj_white_ninja::throwVolley() {
@@ -92,6 +96,7 @@ void obj_white_ninja::reel() {
 void obj_white_ninja::summonMinions() {
   if (game().gameover) return;
   fxPlay(snd_impact);
+  if (h <= 0) return;
   const Phase& current = phases.at(phase - 1);
   callWave<obj_ninja_spawner>(current.ninjas, current.betweenNinjas);
 }

@@ -102,11 +102,7 @@ void openTownWindow(Game& game, TownWindow window) {
   }
 }
 
-bool townUsable(Game& game) {
-  const _townController* town = game.find<_townController>();
-  if (town && town->stageSelectPending()) return false;
-  return game.find<p_window>() == nullptr;
-}
+bool townUsable(Game& game) { return !popupOpen(game) && game.find<p_window>() == nullptr; }
 
 void p_town_button::create() {
   clickable = true;

@@ -14,7 +14,10 @@ void _townController::create() {
 
 void _townController::closeAllPopups() { game().destroyAll<NavigablePanel>(); }
 
-void _townController::createStageSelect() { drel::openStageSelect(game()); }
+// The popups keep the stage select's delay, so that the town counts it as open from the request.
+void _townController::openStageSelect() { drel::openStageSelect(game()); }
+
+bool _townController::stageSelectPending() const { return stageSelectOnItsWay(game()); }
 
 // Whatever is open takes the steps; while nothing is, the town pad does.
 void _townController::navigate(Direction direction) {

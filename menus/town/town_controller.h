@@ -12,8 +12,8 @@ class _townController final : public PadNavigation {
   // Closes every window of the town, and so its buttons work again.
   void closeAllPopups();
   // Opens the stage select a moment later; asked again meanwhile, it still opens one.
-  void openStageSelect() { stageSelectTimer.set(3_frames); }
-  bool stageSelectPending() const { return stageSelectTimer.running(); }
+  void openStageSelect();
+  bool stageSelectPending() const;
 
   void navigate(Direction direction) override;
   void navigateAccept();
@@ -23,9 +23,6 @@ class _townController final : public PadNavigation {
   void create() override;
   void readKeys() override;
   void step() override;
-  void createStageSelect();
-
-  Timer stageSelectTimer{this, [this] { createStageSelect(); }};
 };
 
 // Lets a gamepad step through the six name boards and open the chosen one. The chosen board shows

@@ -42,6 +42,8 @@ void openHirePopup(Game& game) { open<inn_popup>(game); }
 void openQuestBoard(Game& game) { open<quest_popup>(game); }
 void openDeedsBoard(Game& game) { open<deeds_popup>(game); }
 
-bool popupOpen(Game& game) { return game.find<p_town_popup>() || game.find<StageSelectOpening>(); }
+bool popupOpen(Game& game) { return game.find<p_town_popup>() || stageSelectOnItsWay(game); }
+
+bool stageSelectOnItsWay(Game& game) { return game.find<StageSelectOpening>() != nullptr; }
 
 }  // namespace drel

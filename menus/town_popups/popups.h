@@ -14,5 +14,6 @@ void openDeedsBoard(Game& game);
 // Whether one of them is open, or the stage select is on its way. The town's buttons wait until
 // none is.
 bool popupOpen(Game& game);
+bool stageSelectOnItsWay(Game& game);
 
 }  // namespace drel

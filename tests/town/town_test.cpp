@@ -2,6 +2,7 @@
 #include "menus/choice/choice_rows.h"
 #include "menus/main_menu/main_buttons.h"
 #include "menus/town/scenery.h"
+#include "menus/town_popups/stage_select.h"
 #include "stage/slayer/slayer.h"
 #include "tests/menus/menu_hands.h"
 #include "tests/town/town_hands.h"
@@ -108,17 +109,20 @@ TEST(Town, EveryBoardStandsByTheBuildingThatOpensTheSameWindow) {
 }
 
 // The picture of a building takes no click; its hit area and its board open its window once, with
-// one click sound, and the town rests until the window has gone.
+// one click sound of their own, and the town rests until the window has gone. The hire popup and
+// the quest board then click their first choice to show it, which sounds as any click does.
 TEST(Town, ABuildingOpensItsWindowOnceAndTheTownRestsUntilItCloses) {
   struct Case {
     const char* what;
     bool hitArea;
+    int clicks;
   };
-  for (const Case& c :
-       {Case{"btn_hit_inn", true}, Case{"btn_inn_name", false}, Case{"btn_hit_deeds", true},
-        Case{"btn_deeds_name", false}, Case{"btn_hit_bank", true}, Case{"btn_bank_name", false},
-        Case{"btn_hit_vendor", true}, Case{"btn_vendor_name", false}, Case{"btn_hit_tavern", true},
-        Case{"btn_hire_name", false}, Case{"btn_hit_hire", true}, Case{"btn_tavern_name", false}}) {
+  for (const Case& c : {Case{"btn_hit_inn", true, 1}, Case{"btn_inn_name", false, 1},
+                        Case{"btn_hit_deeds", true, 1}, Case{"btn_deeds_name", false, 1},
+                        Case{"btn_hit_bank", true, 1}, Case{"btn_bank_name", false, 1},
+                        Case{"btn_hit_vendor", true, 1}, Case{"btn_vendor_name", false, 1},
+                        Case{"btn_hit_tavern", true, 2}, Case{"btn_hire_name", false, 2},
+                        Case{"btn_hit_hire", true, 2}, Case{"btn_tavern_name", false, 2}}) {
     SCOPED_TRACE(c.what);
     TestGame t;
     t.plugInPad();
@@ -126,11 +130,8 @@ TEST(Town, ABuildingOpensItsWindowOnceAndTheTownRestsUntilItCloses) {
     const Instance& opener =
         c.hitArea ? static_cast<const Instance&>(hitArea(t, c.what)) : board(t, c.what);
     t.click(opener);
-    const int windows = t.game.count<p_window>();
-    // Every window here but the rows is built with the town's popups and the stage's windows.
-    if (windows == 0) continue;
-    EXPECT_EQ(windows, 1);
-    EXPECT_EQ(t.timesPlayed(snd_click), 1);
+    ASSERT_EQ(t.game.count<p_window>(), 1);
+    EXPECT_EQ(t.timesPlayed(snd_click), c.clicks);
     EXPECT_FALSE(townUsable(t.game));
 
     // Nothing else in the town answers meanwhile, though the window may not cover it.
@@ -233,6 +234,11 @@ TEST(Town, TheModeRowLeadsToTheStageSelectOrToTheArena) {
     EXPECT_EQ(t.game.count<objCharacterButtons>(), 0);
     EXPECT_EQ(t.game.gamemode, mode == std::string("quest") ? Mode::quest : Mode::rampage);
     EXPECT_EQ(t.timesLogged("Town to Game"), 0);
+    // Three frames after the row went, the stage select is there, and the town rests on.
+    t.tick();
+    EXPECT_NE(t.game.find<objStageSelect>(), nullptr);
+    EXPECT_FALSE(t.the<_townController>().stageSelectPending());
+    EXPECT_FALSE(townUsable(t.game));
   }
 }
 

@@ -24,12 +24,10 @@ TEST(HirePopup, OpensOnTheNinjaAndHiresNobody) {
   for (const bool withPad : {false, true}) {
     SCOPED_TRACE(withPad ? "pad" : "mouse");
     TestGame t("Keys=100");
-    TownPadStandIn* hands = enterTown(t, withPad);
+    enterTown(t, withPad);
     if (withPad) {
-      // The town passes on the very release of A that opened the popup.
-      ASSERT_NE(hands, nullptr);
-      hands->opener = openHirePopup;
-      t.tap(PadButton::a);
+      // The release of A that opens it does not buy.
+      openByPad(t, "btn_hire_name");
     } else {
       openHirePopup(t.game);
       t.tick();

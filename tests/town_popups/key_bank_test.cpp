@@ -34,10 +34,8 @@ TEST(KeyBank, OpeningItBuysNothing) {
     SCOPED_TRACE(c.how);
     TestGame t("HeroCoins=9000\nKeys=3");
     if (c.inTown) {
-      TownPadStandIn* hands = enterTown(t, true);
-      ASSERT_NE(hands, nullptr);
-      hands->opener = openKeyBank;
-      t.tap(PadButton::a);
+      enterTown(t, true);
+      openByPad(t, "btn_vendor_name");
     } else {
       enterKeySellingMenu(t, c.withPad);
       if (c.withPad) {

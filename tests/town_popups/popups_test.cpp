@@ -63,20 +63,30 @@ TEST(TownPopups, NoneOpensOverAnother) {
   }
 }
 
-// The end of the room takes every popup with it.
+// The end of the room takes every popup with it, and the pictures it loaded: leaving the town with
+// one open leaves as many loaded as leaving it with none.
 TEST(TownPopups, LeavingTheTownClosesThem) {
-  for (const Popup& popup : popups) {
-    SCOPED_TRACE(popup.name);
+  const auto picturesAfterLeaving = [](void (*open)(Game&)) {
     TestGame t;
     enterTown(t, false);
-    const int pictures = t.platform.screen.loadedPictures;
-    popup.open(t.game);
-    t.tick(5);
+    const int inTown = t.platform.screen.loadedPictures;
+    if (open) {
+      open(t.game);
+      t.tick(5);
+      EXPECT_GT(t.platform.screen.loadedPictures, inTown);
+    } else {
+      t.tick(5);
+    }
     t.enter(Room::rm_ending_hd);
     EXPECT_FALSE(popupOpen(t.game));
     EXPECT_EQ(t.game.count<Button>(), 0);
     EXPECT_EQ(t.game.count<objPointerSmall>(), 0);
-    EXPECT_EQ(t.platform.screen.loadedPictures, pictures);
+    return t.platform.screen.loadedPictures;
+  };
+  const int withNone = picturesAfterLeaving(nullptr);
+  for (const Popup& popup : popups) {
+    SCOPED_TRACE(popup.name);
+    EXPECT_EQ(picturesAfterLeaving(popup.open), withNone);
   }
 }
 

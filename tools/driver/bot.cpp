@@ -95,8 +95,12 @@ Bot::Intent Bot::decide() const {
     const double jumpReach = hands_ == Hands::mouse ? 2 * reach : reach;
     // and clicks again only once he has landed.
     const bool ready = hands_ != Hands::mouse || hero.velocity.y == 0;
+    // A boss is met early: the hero jumps, strikes or shoots as soon as it comes within twice his
+    // reach, and so catches it in its own leap.
+    const bool nearBoss = foe->is_boss() && ahead <= 2 * reach;
+    const bool inReach = blade ? high && ahead <= jumpReach : ahead <= castReach;
     return {.way = !facing || ahead > keepOff ? side : 0,
-            .act = facing && (blade ? high && ready && ahead <= jumpReach : ahead <= castReach)};
+            .act = facing && ready && (nearBoss || inReach)};
   }
   if (const p_loot* loot = nearest<p_loot>(game, x, inSight)) return {wayTo(loot->position.x, x)};
   return {.way = 1};
