@@ -1,5 +1,8 @@
 #include "framework/curtain.h"
+#include "menus/main_menu/about.h"
+#include "menus/main_menu/languages.h"
 #include "menus/main_menu/main_buttons.h"
+#include "menus/main_menu/settings.h"
 #include "menus/town_popups/boards.h"
 #include "menus/town_popups/hire_popup.h"
 #include "menus/town_popups/key_bank.h"
@@ -34,11 +37,68 @@ void expectTheWalkPaid(TestGame& t) {
   EXPECT_EQ(t.game.level, 2);
 }
 
+// The main menu's own panels by the mouse alone: a step of the sound, the languages, the credits.
+void visitTheMenuPanelsByMouse(TestGame& t) {
+  t.click<btn_Settings>();
+  ASSERT_TRUE(t.waitFor<objMainSettingsButtons>(1_s));
+  // From the full volume the sound wraps round to silence, and one more step makes it heard.
+  ASSERT_EQ(t.game.fx, maxVolume);
+  t.click<btn_Sound>();
+  t.click<btn_Sound>();
+  EXPECT_EQ(t.game.fx, 1);
+  EXPECT_EQ(t.saved("SFX", "AUDIO"), 1);
+  t.click<btn_Lang>();
+  ASSERT_TRUE(t.waitFor<objMainLangs>(1_s));
+  t.click<btn_Back>();
+  ASSERT_TRUE(t.waitFor<objMainButtons>(1_s));
+  t.click<btn_Settings>();
+  ASSERT_TRUE(t.waitFor<btn_About>(1_s));
+  t.click<btn_About>();
+  ASSERT_TRUE(t.waitFor<btn_about_back>(4_s));
+  t.click<btn_about_back>();
+  ASSERT_TRUE(t.waitFor<objMainButtons>(4_s));
+  EXPECT_EQ(t.game.count<wnd_about>(), 0);
+}
+
+// The same by the gamepad alone. The settings run: full screen, sound, music, credits, languages.
+void visitTheMenuPanelsByPad(TestGame& t) {
+  const auto openSettings = [&t] {
+    t.tap(PadButton::down);
+    t.tap(PadButton::down);
+    t.tap(PadButton::a);
+    ASSERT_TRUE(t.waitFor<objMainSettingsButtons>(1_s));
+  };
+  openSettings();
+  ASSERT_EQ(t.game.fx, maxVolume);
+  t.tap(PadButton::down);
+  t.tap(PadButton::a);
+  t.tap(PadButton::a);
+  EXPECT_EQ(t.game.fx, 1);
+  EXPECT_EQ(t.saved("SFX", "AUDIO"), 1);
+  t.tap(PadButton::down);
+  t.tap(PadButton::down);
+  t.tap(PadButton::a);
+  ASSERT_TRUE(t.waitFor<btn_about_back>(4_s));
+  t.tap(PadButton::a);
+  ASSERT_TRUE(t.waitFor<objMainButtons>(4_s));
+  EXPECT_EQ(t.game.count<wnd_about>(), 0);
+
+  openSettings();
+  t.tap(PadButton::up);
+  t.tap(PadButton::a);
+  ASSERT_TRUE(t.waitFor<objMainLangs>(1_s));
+  t.tap(PadButton::b);
+  ASSERT_TRUE(t.waitFor<objMainButtons>(1_s));
+  EXPECT_EQ(selectedLabel(t), t.text("adventure"));
+}
+
 // A player with a mouse only goes into every building by its door, uses what opens there, closes
 // it with its own close button, and then plays on from the town.
 TEST(TownWalk, ByTheMouseAloneEveryBuildingServesAndTheTownLeadsOnToAStage) {
   TestGame t(walkersSave);
   ASSERT_TRUE(t.waitForRoom(Room::rm_mainmenu_hd));
+  visitTheMenuPanelsByMouse(t);
+  ASSERT_FALSE(HasFatalFailure());
   t.click<btn_Village>();
   ASSERT_TRUE(t.waitForRoom(Room::rm_town_hd));
 
@@ -117,6 +177,8 @@ TEST(TownWalk, ByTheGamepadAloneEveryBuildingServesAndTheTownLeadsOnToAStage) {
   TestGame t(walkersSave);
   t.plugInPad();
   ASSERT_TRUE(t.waitForRoom(Room::rm_mainmenu_hd));
+  visitTheMenuPanelsByPad(t);
+  ASSERT_FALSE(HasFatalFailure());
   t.tap(PadButton::down);
   t.tap(PadButton::a);
   ASSERT_TRUE(t.waitForRoom(Room::rm_town_hd));
