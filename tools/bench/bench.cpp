@@ -55,16 +55,19 @@ void busyStageTick(benchmark::State& state) {
   int counts = 0;
   for (auto _ : state) {
     stage.keepGoing();
-    // Topping the fountain up keeps the crowd about the same size for the whole run.
-    if (++ticks % 60 == 0) {
+    // Loot is gathered and fades fast, so the crowd is topped up often, outside the timing.
+    if (++ticks % 10 == 0) {
+      state.PauseTiming();
       counted += stage.driver.game.count<Instance>();
       ++counts;
-      stage.fountain();
+      if (ticks % 60 == 0) stage.fountain();
       stage.topUp(crowd);
+      state.ResumeTiming();
     }
   }
-  // The crowd as the ticks found it, on average: loot is gathered and fades between top-ups.
+  // The crowd as the ticks found it, on average.
   state.counters["instances"] = counts ? counted / counts : crowd;
+  state.counters["sprites"] = static_cast<double>(stage.platform.screen.sprites.size());
 }
 BENCHMARK(busyStageTick)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
