@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/assets.h"
+#include "framework/game_controller.h"
 #include "runtime/sdl/sdl_platform.h"
 #include "stage/player.h"
 #include "tools/driver/bot.h"
@@ -54,6 +55,8 @@ int measure(int minutes, Clock::time_point started) {
   Driver driver{platform};
   driver.tick();
   std::printf("start to first frame: %.1f ms\n", millisecondsSince(started));
+  // Past the opening, so that entering a stage below is one room change and nothing more.
+  driver.waitFor<_mgc>();
 
   std::vector<double> frames;
   std::vector<double> roomChanges;
