@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "runtime/frames.h"
+
 namespace drel {
 namespace {
 
@@ -42,7 +44,7 @@ void FrameLog::endFrame(int room) {
   // The wall clock lets the measuring tool set the first frame against the process's launch.
   std::fprintf(file_.get(), "frame %ld %ld %d\n", nanosecondsSinceEpoch(), micros, room);
   // Once a second of game time, which also keeps what a killed program leaves readable.
-  if (++frames_ % 60 == 1) {
+  if (++frames_ % framesPerSecond == 1) {
     writeMemory(file_.get());
     std::fflush(file_.get());
   }
