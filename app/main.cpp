@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/frame_log.h"
 #include "app/rooms.h"
 #include "framework/assets.h"
 #include "framework/game.h"
@@ -17,7 +18,12 @@ void play() {
                         .dataFolder = findDataFolder("drel"),
                         .saveFolder = findSaveFolder("drel")});
   Game game(platform, buildRoom);
-  for (FrameClock clock; !game.hasEnded(); clock.waitForNextFrame()) game.tick();
+  FrameLog log;
+  for (FrameClock clock; !game.hasEnded(); clock.waitForNextFrame()) {
+    log.startFrame();
+    game.tick();
+    log.endFrame(static_cast<int>(game.room()));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// Plays the real game, drawn by the real renderer in a real window, and tells how long its frames
+// take, how long a room takes to load and how much memory the program holds. Run it under Xvfb:
+//   xvfb-run -s '-screen 0 1920x1080x24' build/drel_measure_play MINUTES
+// A bot plays the stages one after another, saving as the game does, for MINUTES of game time. It
+// does not wait between frames, so an hour of game time takes less than an hour.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/assets.h"
+#include "framework/game_controller.h"
+#include "runtime/sdl/sdl_platform.h"
+#include "stage/player.h"
+#include "tools/driver/bot.h"
+#include "tools/driver/driver.h"
+
+namespace drel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The peak resident memory so far, in megabytes, as the system counts it.
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+  }
+  return 0;
+}
+
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+  return values[at];
+}
+
+int measure(int minutes, Clock::time_point started) {
+  const auto saves = std::filesystem::temp_directory_path() / "drel_measure_play";
+  std::filesystem::remove_all(saves);
+  std::filesystem::create_directories(saves);
+  SdlPlatform platform(
+      {.title = "Drel", .icon = spr_app_icon, .dataFolder = DREL_DATA, .saveFolder = saves});
+  platform.setFullscreen(true);
+  Driver driver{platform};
+  driver.tick();
+  std::printf("start to first frame: %.1f ms\n", millisecondsSince(started));
+  // Past the opening, so that entering a stage below is one room change and nothing more.
+  driver.waitFor<_mgc>();
+
+  std::vector<double> frames;
+  std::vector<double> roomChanges;
+  const long total = static_cast<long>(minutes) * 60 * framesPerSecond;
+  frames.reserve(static_cast<std::size_t>(total));
+  int stage = 1;
+  while (static_cast<long>(frames.size()) < total) {
+    const auto entering = Clock::now();
+    driver.enterStage(stage);
+    roomChanges.push_back(millisecondsSince(entering));
+    Bot bot(driver);
+    // Until the stage has ended, or five minutes if the bot cannot finish it.
+    for (int tick = 0; tick < 5 * 60 * framesPerSecond && static_cast<long>(frames.size()) < total;
+         ++tick) {
+      const Room before = driver.game.room();
+      const auto start = Clock::now();
+      bot.play();
+      const double took = millisecondsSince(start);
+      frames.push_back(took);
+      if (driver.game.room() != before) roomChanges.push_back(took);
+      if (driver.game.room() != Room::rm_game_hd) break;
+      if (frames.size() % (60L * framesPerSecond) == 0) {
+        std::printf("after %zu min: peak memory %.0f MB\n", frames.size() / 60 / framesPerSecond,
+                    peakMegabytes());
+        std::fflush(stdout);
+      }
+    }
+    stage = stage % stageCount + 1;
+  }
+  std::printf("frames: %zu, median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
+              frames.size(), percentile(frames, 0.5), percentile(frames, 0.99),
+              *std::ranges::max_element(frames));
+  std::printf("room changes: %zu, longest %.1f ms\n", roomChanges.size(),
+              *std::ranges::max_element(roomChanges));
+  std::printf("peak memory: %.0f MB\n", peakMegabytes());
+  std::filesystem::remove_all(saves);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace drel
+
+int main(int count, char** arguments) {
+  const auto started = drel::Clock::now();
+  if (count != 2 || std::atoi(arguments[1]) <= 0) {
+    std::fputs("usage: drel_measure_play MINUTES\n", stderr);
+    return EXIT_FAILURE;
+  }
+  return drel::measure(std::atoi(arguments[1]), started);
+}
