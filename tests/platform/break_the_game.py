@@ -31,8 +31,8 @@ from start_the_game import Display, Failure, PATIENCE, Picture, Window, check, g
 ROOM = (2048, 1536)  # the menu room, which the game's screen shows whole
 SETTINGS = (1024, 992)  # the main menu's third plank
 SOUND = (1024, 672)  # the settings' second plank
-# The planks on the post: the splashes and the other panels look nothing like them.
-# The walkers of the parade pass below them.
+# The planks on the post: the splashes and the other panels look nothing like them, and the walkers
+# of the parade pass below them.
 PLANKS = [(x, y) for x in range(720, 1340, 40) for y in range(600, 1000, 30)]
 PLAY_TIME = 4  # seconds that a game with a bad file must go on playing
 # Notes that the game does not know and keeps: they make every save long enough to be killed in.
@@ -171,9 +171,12 @@ def killed(build, scratch, kills="2"):
             session.wait_for(window, menu, "the main menu")
             session.click(window, SETTINGS)
             session.wait_for(window, settings, "the settings")
+            # Each save puts a new file in the old one's place, written at another moment.
+            old_file = options.stat().st_mtime_ns
             stepping = subprocess.Popen(
-                ["xdotool", "mousemove", *on_screen(window.geometry(), SOUND), "click", "--repeat", "1000",
-                 "--delay", "45", "1"], env={"DISPLAY": session.display.name},
+                ["xdotool", "mousemove", *on_screen(window.geometry(), SOUND),
+                 "click", "--repeat", "1000", "--delay", "45", "1"],
+                env={"DISPLAY": session.display.name},
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(random.uniform(0.3, 1.5))
             session.game.send_signal(signal.SIGKILL)
@@ -187,6 +190,7 @@ def killed(build, scratch, kills="2"):
             check(sorted(p.name for p in session.save.glob("Options.ini*"))
                   in (["Options.ini"], ["Options.ini", "Options.ini.new"]),
                   f"after kill {kill + 1} the save area holds {list(session.save.iterdir())}")
+            check(options.stat().st_mtime_ns != old_file, f"before kill {kill + 1} the game never saved")
             found = read_ini(options)
             check(found.sections() == template.sections(),
                   f"after kill {kill + 1} the save has the sections {found.sections()}")
@@ -295,14 +299,24 @@ def read_only(build, scratch):
 
 def missing_data(build, scratch):
     # What the start and the main menu need at once: the icon, a picture of the menu, the menu's
-    # tune, the planks' click, the font and the English texts.
-    for number, name in enumerate(["Sprites/spr_app_icon.png", "Sprites/spr_button_hd.png",
-                                   "Music/mus_menu.ogg", "Sounds/snd_click.wav", "Drel.ttf",
-                                   "en.ini"]):
+    # tune, the planks' click, the font and the English texts; each gone, and some cut in half (half
+    # a tune is only a shorter tune).
+    needed = ["Sprites/spr_app_icon.png", "Sprites/spr_button_hd.png", "Music/mus_menu.ogg",
+              "Sounds/snd_click.wav", "Drel.ttf", "en.ini"]
+    cases = [(name, "without") for name in needed]
+    cases += [(name, "with half of") for name in ["Sprites/spr_button_hd.png", "Drel.ttf",
+                                                  "en.ini"]]
+    for number, (name, how) in enumerate(cases):
         copy = scratch / f"case-{number}"
         session = Session(build, copy, data=copy / "game", sound=True)
         try:
-            (copy / "game" / "data" / name).unlink()
+            file = copy / "game" / "data" / name
+            if how == "without":
+                file.unlink()
+            else:
+                whole = file.read_bytes()
+                file.unlink()
+                file.write_bytes(whole[:len(whole) // 2])
             try:
                 # Into the settings and a step of the volume, which clicks twice.
                 learn_the_menu(session)
@@ -311,19 +325,21 @@ def missing_data(build, scratch):
                 if session.game.poll() is None:
                     raise
             ended = session.game.poll() is not None
-            if ended:
-                said = session.said()
-                lines = said.splitlines()
-                check(session.game.returncode > 0,
-                      f"without {name} the game ended with {session.game.returncode}:\n{said}")
-                check(len(lines) == 1 and lines[0].startswith("drel: "),
-                      f"without {name} the game said:\n{said}")
-            else:
+            if not ended:
                 session.end()
-                said = session.said()
-                check(Path(name).name in said, f"without {name} the game said nothing of it:\n{said}")
-            told = [line for line in said.splitlines() if Path(name).name in line]
-            print(f"without {name}: {'fails' if ended else 'plays'}; {told[:1]}")
+            said = session.said()
+            lines = said.splitlines()
+            told = [line for line in lines if Path(name).name in line or "language file" in line]
+            if ended:
+                check(session.game.returncode > 0,
+                      f"{how} {name} the game ended with {session.game.returncode}:\n{said}")
+                check(len(lines) == 1 and lines[0].startswith("drel: "),
+                      f"{how} {name} the game said:\n{said}")
+            else:
+                # A file cut in half may still hold all that the menu needs.
+                check(told or how != "without",
+                      f"{how} {name} the game said nothing of it:\n{said}")
+            print(f"{how} {name}: {'fails' if ended else 'plays'}; {told[:1]}")
         finally:
             session.close()
 
