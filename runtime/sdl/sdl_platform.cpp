@@ -20,7 +20,11 @@ class NoSaveArea final : public SaveArea {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const Setup& setup) : dataFolder_(setup.dataFolder), window_(setup.title) {
-  window_.setIcon(loadPng(dataFolder_ / setup.icon.file));
+  // The window does without its icon, but the player is told of the missing file as of any other.
+  const std::filesystem::path iconFile = dataFolder_ / setup.icon.file;
+  Bitmap icon = loadPng(iconFile);
+  if (icon.empty()) printWarning("cannot load the picture " + iconFile.string());
+  window_.setIcon(std::move(icon));
   if (setup.saveFolder) {
     saveArea_ = std::make_unique<DiskSaveArea>(*setup.saveFolder);
     analytics_.emplace(*setup.saveFolder / "analytics.jsonl");
