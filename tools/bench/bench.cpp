@@ -43,7 +43,8 @@ class BusyStage {
 void busyStageTick(benchmark::State& state) {
   BusyStage stage;
   int ticks = 0;
-  for (auto _ : state) {
+  // The loop variable only counts the rounds of the measurement.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     stage.keepGoing();
     if (++ticks % 60 == 0) stage.fountain();
   }
