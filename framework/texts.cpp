@@ -31,7 +31,7 @@ std::string Texts::read(const std::string& key) {
   if (!file_ && strings.empty()) {
     platform_.warn("the language file " + std::string(lang.code) + ".ini cannot be read");
   }
-  const std::string text = file_ ? file_->text("L", key).value_or(notFound) : notFound;
+  std::string text = file_ ? file_->text("L", key).value_or(notFound) : notFound;
   if (text != notFound) return text;
   if (file_) platform_.warn(std::string(missingTextWarning) + key);
   return notFound + " - Tried 5 Times";

@@ -42,8 +42,8 @@ class wnd_about final : public p_window {
   void roomEnd() override { destroy(); }
   void destroyed() override;
 
-  // Goes on to `next` after `wait`; until then nothing moves.
-  void after(Frames wait, Stage next);
+  // Goes on to `next` after `time`; until then nothing moves.
+  void after(Frames time, Stage next);
   void putLogo(bool onPage);
   void fadeIn();
   void unroll();
@@ -52,7 +52,7 @@ class wnd_about final : public p_window {
   void rollUp();
   void fadeOut();
   void leave();
-  void scpAboutText(Canvas& canvas, double alpha) const;
+  void scpAboutText(Canvas& canvas, double opacity) const;
 
   static constexpr double fullWidth = 2.1 * scale;  // of the middle, and of each cap
   static constexpr double height = 3 * scale;

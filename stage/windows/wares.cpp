@@ -168,7 +168,7 @@ Offer offerOf(Ware ware, Game& game) {
     offer.desc = texts.localizedString("exitdesc");
   } else if (ware == Ware::power) {
     offer.desc = texts.localizedString("rampage") + " " + texts.localizedString("power");
-  } else {
+  } else if (nameKey) {
     offer.desc = texts.localizedString(std::string(nameKey) + "desc");
   }
   return offer;

@@ -26,7 +26,8 @@ TEST_P(EveryBossWithEveryHero, FallsToTheBotWithinItsTimeLimit) {
   EXPECT_FALSE(t.game.gameover);
   ASSERT_TRUE(boss);
   EXPECT_LE(boss->h, 0) << "it fell to a blow, not to the amulet";
-  EXPECT_TRUE(t.playUntil([&] { return t.game.level == stage % stageCount + 1; }, 5_s));
+  const int nextStage = stage % stageCount + 1;
+  EXPECT_TRUE(t.playUntil([&] { return t.game.level == nextStage; }, 5_s));
 }
 
 std::vector<Pairing> everyPairing() {

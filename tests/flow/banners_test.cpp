@@ -45,7 +45,7 @@ TEST(FightBanner, GrowsThenTheSwordsClashWithAFlashThenItHoldsAndFades) {
   StageInPlay t;
   ASSERT_EQ(t.ticksUntil([&] { return t.game.count<obj_fight>() == 1; }), (1_s).whole());
   const Vec2 at = t.the<obj_fight>().position;
-  EXPECT_EQ(at, Vec2(t.game.view.centre().x, 192 * scale));
+  EXPECT_EQ(at, (Vec2{t.game.view.centre().x, 192 * scale}));
   const double fullSize = 1.35 * scale;
 
   for (int tick = 1; tick <= 50; ++tick) {

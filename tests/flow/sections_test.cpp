@@ -120,7 +120,7 @@ TEST(Sections, TheFirstEndsAtItsTimeLimitAndOpensTheWayASecondLater) {
   EXPECT_EQ(t.controller().transition, 1);
   EXPECT_EQ(t.walls(), (Walls{0, 2048, 3072}));
   ASSERT_EQ(t.game.count<obj_go>(), 1);
-  EXPECT_EQ(t.the<obj_go>().position, Vec2(sectionWidth - 150 * scale, roomH / 4));
+  EXPECT_EQ(t.the<obj_go>().position, (Vec2{sectionWidth - 150 * scale, roomH / 4}));
 }
 
 TEST(Sections, TheHeroWalksToTheBorderAndTheScrollCarriesHimIntoTheNext) {
@@ -202,7 +202,7 @@ TEST(Sections, TheSecondEndsAtItsTimeLimitAndOpensTheWayAtOnce) {
   EXPECT_EQ(t.controller().transition, 2);
   EXPECT_EQ(t.walls(), (Walls{0, 1024, 3072}));
   ASSERT_EQ(t.game.count<obj_go>(), 1);
-  EXPECT_EQ(t.the<obj_go>().position, Vec2(2 * sectionWidth - 150 * scale, roomH / 4));
+  EXPECT_EQ(t.the<obj_go>().position, (Vec2{2 * sectionWidth - 150 * scale, roomH / 4}));
 }
 
 TEST(LevelUp, ExperienceThatCallsForTwoLevelsGivesOneOfEachSign) {

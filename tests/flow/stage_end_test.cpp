@@ -47,7 +47,7 @@ TEST(StageComplete, RaisesTheBestsMarksTheStageAndOpensTheNextOnce) {
     t.tick();  // the file is written after the tick
 
     ASSERT_EQ(t.game.count<obj_stagecomplete>(), 1);
-    EXPECT_EQ(t.the<obj_stagecomplete>().position, Vec2(t.game.view.centre().x, 160 * scale));
+    EXPECT_EQ(t.the<obj_stagecomplete>().position, (Vec2{t.game.view.centre().x, 160 * scale}));
     EXPECT_EQ(t.game.level, 4);
     EXPECT_EQ(t.saved("Level"), 4);
     EXPECT_EQ(t.saved("Lockstage4"), 0);
@@ -60,7 +60,7 @@ TEST(StageComplete, RaisesTheBestsMarksTheStageAndOpensTheNextOnce) {
     const objUnlocked* notice = noticeSaying(t, " 4 ");
     EXPECT_EQ(notice != nullptr, locked);
     if (notice) {
-      EXPECT_EQ(notice->position, Vec2(t.game.view.centre().x, 256 * scale));
+      EXPECT_EQ(notice->position, (Vec2{t.game.view.centre().x, 256 * scale}));
       EXPECT_EQ(notice->what, t.text("stage"));
       EXPECT_EQ(notice->unlocked, t.text("unlocked"));
     }
@@ -126,7 +126,7 @@ TEST(WalkOff, StartsFourSecondsAfterTheLastDropAndGoesThroughTheWallsToTheTally)
   EXPECT_GT(hero.position.x, (3072 + 128) * scale);
   EXPECT_LE(hero.position.x, (3072 + 128 + 6) * scale);
   EXPECT_FALSE(hero.visible);
-  EXPECT_EQ(t.the<wnd_endstage>().position, Vec2(t.game.view.left + roomW / 2, roomH / 3));
+  EXPECT_EQ(t.the<wnd_endstage>().position, (Vec2{t.game.view.left + roomW / 2, roomH / 3}));
   EXPECT_EQ(t.game.count<obj_stagecomplete>(), 1);
 }
 

@@ -15,6 +15,7 @@ class Spells : public HeroStage {
   // A row of targets on the floor, `apart` from each other, the first `from` ahead of the hero.
   std::vector<Target*> row(int count, double from, double apart = 96 * scale) {
     std::vector<Target*> targets;
+    targets.reserve(count);
     for (int i = 0; i < count; ++i) targets.push_back(&targetAhead(from + i * apart));
     return targets;
   }

@@ -25,6 +25,7 @@ std::vector<std::string> planks(TestGame& t) {
   for (SettingsPlank& plank : t.game.all<SettingsPlank>()) found.push_back(&plank);
   std::ranges::sort(found, {}, [](const SettingsPlank* plank) { return plank->position.y; });
   std::vector<std::string> labels;
+  labels.reserve(found.size());
   for (const SettingsPlank* plank : found) labels.push_back(plank->text);
   return labels;
 }
@@ -93,11 +94,10 @@ TEST(Settings, TheSoundIsHeardAtItsNewVolumeAndSilencedPastTen) {
   openSettings(t, [&t] { t.game.fx = 9; });
   auto& sound = t.the<btn_Sound>();
   const auto lastClickGain = [&t] {
-    for (auto played = t.platform.speaker.played.rbegin();
-         played != t.platform.speaker.played.rend(); ++played) {
-      if (played->sound == &snd_click) return played->gain;
-    }
-    return -1.0;
+    const auto& played = t.platform.speaker.played;
+    const auto click = std::find_if(played.rbegin(), played.rend(),
+                                    [](const auto& sound) { return sound.sound == &snd_click; });
+    return click == played.rend() ? -1.0 : click->gain;
   };
   t.wait(0.5_s);
   t.click(sound);

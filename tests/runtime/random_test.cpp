@@ -13,6 +13,7 @@ std::vector<double> draws(std::uint64_t seed) {
   Random random;
   random.seed(seed);
   std::vector<double> drawn;
+  drawn.reserve(50);
   for (int i = 0; i < 50; ++i) drawn.push_back(random.real());
   return drawn;
 }

@@ -53,7 +53,8 @@ void busyStageTick(benchmark::State& state) {
   int ticks = 0;
   double counted = 0;
   int counts = 0;
-  for (auto _ : state) {
+  // The loop variable only counts the rounds of the measurement.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     stage.keepGoing();
     // Loot is gathered and fades fast, so the crowd is topped up often, outside the timing.
     if (++ticks % 10 == 0) {

@@ -21,8 +21,10 @@ class ButtonBoard final : public p_MenuBacks {
     p_MenuBacks::create();
     const char* keys[] = {"play", "town", "settings", "back"};
     for (int vine = 1; vine <= 4; ++vine) {
-      auto& plank = addChoice<p_menu_button>(
-          position + scaled(-250 + 500 * ((vine - 1) % 2), -200 + 150 * ((vine - 1) / 2)));
+      const int column = (vine - 1) % 2;
+      const int row = (vine - 1) / 2;
+      auto& plank =
+          addChoice<p_menu_button>(position + scaled(-250 + 500 * column, -200 + 150 * row));
       plank.text = localizedString(keys[vine - 1]);
       plank.vine = vine;
       plank.font_scale = font_scale;
