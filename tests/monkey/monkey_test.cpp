@@ -167,7 +167,7 @@ class Session {
     for (const std::string& fault : referee_.faults) out << fault << "\n";
     out << "  in the " << nameOf(save_) << " save with seed " << seed_ << ", tick " << ticks_
         << " (" << timeOf(ticks_) << " of play), game " << games_ << ", in room "
-        << referee_.rooms.back() << "\n  rooms lately:";
+        << referee_.rooms.back() << "\n  " << referee_.census() << "\n  rooms lately:";
     for (const std::string& room : referee_.rooms) out << " " << room;
     out << "\n  the monkey lately:\n";
     for (const std::string& action : monkey_.journal()) out << "    " << action << "\n";

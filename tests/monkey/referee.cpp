@@ -1,6 +1,9 @@
 #include "tests/monkey/referee.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <typeinfo>
 #include <utility>
@@ -27,6 +30,9 @@ constexpr Frames gameOverGrace = 10_s;
 constexpr Frames emptyRoomGrace = 10_s;
 constexpr Frames astrayGrace = 1_s;
 constexpr std::size_t roomsKept = 12;
+// Far more than the busiest moment holds: the spawn cap, a boss rush lap and a loot fountain.
+constexpr int mostInstances = 3000;
+constexpr Frames crowdCheck = 1_s;
 
 const char* nameOf(Room room) {
   constexpr const char* names[]{"rm_init",    "rm_mainmenu_hd", "rm_town_hd",
@@ -82,12 +88,17 @@ void Referee::watch(Game& game) {
 void Referee::check() {
   Game& game = *game_;
   if (game.coins < 0 || game.keys < 0) {
-    fault("gold " + std::to_string(game.coins) + " and keys " + std::to_string(game.keys));
+    fault("gold " + std::to_string(game.coins) + " or keys " + std::to_string(game.keys) +
+          " below zero");
   }
   if (machine_.disk.writes != writesSeen_) checkSave();
   if (toLoad_ && game.find<_mgc>()) checkStartFromSave();
   checkStage();
-  if (++ticksInRoom_ == roomBudget.whole()) {
+  if (ticksInRoom_ % crowdCheck.whole() == 0) {
+    const int crowd = game.count<Instance>();
+    if (crowd > mostInstances) fault("the room holds " + std::to_string(crowd) + " instances");
+  }
+  if (++ticksInRoom_ == roomBudget.whole() && !pastBudgetIsKnown()) {
     fault(std::string("nobody has found the way out of ") + nameOf(game.room()) + " in " +
           std::to_string(ticksInRoom_ / framesPerSecond / 60) + " minutes");
   }
@@ -106,7 +117,36 @@ std::optional<std::string> Referee::knownDeadEnd() const {
   if (gameOverFor_ > gameOverGrace.whole() && !windowInGameOver_) {
     return "the game over shows no window";
   }
+  if (ticksInRoom_ >= roomBudget.whole() && pastBudgetIsKnown()) {
+    return "the arena's survivor finds no window to leave by";
+  }
   return std::nullopt;
+}
+
+// The boss rush never ends by itself: a hero who outlives it leaves by the pause menu, which a
+// careless player opens every few minutes.
+// WIRE(windows): this goes once the pause menu opens.
+bool Referee::pastBudgetIsKnown() const {
+  return game_->room() == Room::rm_slayer_hd &&
+         ticksInRoom_ - lastWindow_ > (roomBudget / 3).whole();
+}
+
+std::string Referee::census() const {
+  std::map<std::string, int> kinds;
+  for (const Instance& one : game_->all<Instance>()) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(one).name(), nullptr, nullptr, &status);
+    ++kinds[status == 0 ? name : typeid(one).name()];
+    std::free(name);
+  }
+  std::string told = std::string("pause ") + (game_->pause ? "1" : "0") + ", merchant " +
+                     (game_->merchant ? "1" : "0") + ", gameover " + (game_->gameover ? "1" : "0") +
+                     ", health " + std::to_string(game_->health) + "; the room holds";
+  for (const auto& [kind, count] : kinds) {
+    told +=
+        " " + (kind.starts_with("drel::") ? kind.substr(6) : kind) + " " + std::to_string(count);
+  }
+  return told;
 }
 
 void Referee::roomStarted() {
@@ -118,6 +158,7 @@ void Referee::roomStarted() {
                                            : name];
   ticksInRoom_ = frozenAlone_ = gameOverFor_ = heroAstray_ = 0;
   windowInGameOver_ = false;
+  lastWindow_ = 0;
 
   Holdings now;
   int lasting = 0;
@@ -220,6 +261,7 @@ void Referee::checkStartFromSave() {
 void Referee::checkStage() {
   Game& game = *game_;
   const bool shows = windowShows();
+  if (shows) lastWindow_ = ticksInRoom_;
   frozenAlone_ = game.frozen() && !shows ? frozenAlone_ + 1 : 0;
   if (frozenAlone_ == frozenGrace.whole()) {
     fault(std::string("the stage is held still (") + (game.pause ? "pause" : "merchant") +
@@ -234,6 +276,10 @@ void Referee::checkStage() {
   }
 
   if (!game.find<p_level_controller>()) return;
+  if (game.view.left < game.roomBounds.left || game.view.right > game.roomBounds.right) {
+    return fault("the camera shows (" + std::to_string(game.view.left) + " to " +
+                 std::to_string(game.view.right) + "), beyond the room");
+  }
   const p_player* hero = game.find<p_player>();
   if (!hero) return fault("the hero is gone while the stage runs");
   const Vec2 at = hero->position;

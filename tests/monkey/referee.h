@@ -23,6 +23,8 @@ class Referee {
   void watch(Game& game);
   // After every tick: adds what it finds to `faults`.
   void check();
+  // What the room holds now, and the flags that hold a stage, for a report.
+  std::string census() const;
   // Where this build of the game does not yet lead on, and the player can only close it and start
   // again; nothing elsewhere.
   std::optional<std::string> knownDeadEnd() const;
@@ -48,6 +50,7 @@ class Referee {
   void checkStartFromSave();
   void checkStage();
   bool windowShows() const;
+  bool pastBudgetIsKnown() const;
   void fault(std::string what);
 
   HeadlessPlatform& machine_;
@@ -57,6 +60,7 @@ class Referee {
   // each kind of room held when it last opened.
   int ticksInRoom_ = 0;
   bool emptyRoom_ = false;
+  int lastWindow_ = 0;  // when a window last showed in it
   std::map<std::string, Holdings> holdings_;
   std::optional<int> lasting_;  // instances that live through rooms, curtains aside
 

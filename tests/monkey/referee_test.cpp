@@ -15,7 +15,7 @@ namespace {
 
 // A game under the referee's eye; `play` checks after every tick, as the monkey's runs do.
 struct Refereed : TestGame {
-  Refereed() { referee.watch(game); }
+  explicit Refereed(std::string_view gameKeys = "") : TestGame(gameKeys) { referee.watch(game); }
 
   void play(Frames time) {
     for (int i = 0; i < time.whole(); ++i) {
@@ -60,7 +60,7 @@ class Stray final : public Object {
   void create() override { persistent = true; }
 };
 
-TEST(Referee, SeesAStageHeldStillOrWithoutItsHero) {
+TEST(Referee, SeesAStageHeldStillWithoutItsHeroOffTheCameraOrOvercrowded) {
   const auto stageTwo = [](Refereed& t) { t.enterStage(2); };
   expectEach(
       stageTwo,
@@ -71,6 +71,13 @@ TEST(Referee, SeesAStageHeldStillOrWithoutItsHero) {
        // Checked before the next tick, which would find the controller without its hero.
        {"the hero gone", [](Refereed& t) { t.the<p_player>().destroy(); }, 0_frames,
         "the hero is gone while the stage runs"},
+       {"the camera off the room", [](Refereed& t) { t.game.moveViewTo(-500); }, 0_frames,
+        "beyond the room"},
+       {"a crowd that nothing clears",
+        [](Refereed& t) {
+          for (int i = 0; i < 3000; ++i) t.game.spawn<Object>({});
+        },
+        1_s, "the room holds 3"},
        {"the hero through the floor", [](Refereed& t) { t.the<p_player>().position.y = 4000; }, 1_s,
         "the hero has left the room"}});
 }
@@ -137,6 +144,8 @@ TEST(Referee, SeesRoomsThatHoldMoreEachTimeTheyOpenAndTextsThatAreMissing) {
   t.platform.warnings.clear();
 }
 
+constexpr Frames roomBudget = seconds(30 * 60);
+
 // Where this build leads nowhere the monkey may start again; anywhere else, a room that nobody
 // leaves is a fault once a careless player has had half an hour to find the way out.
 TEST(Referee, KnowsTheDeadEndsOfThisBuildAndFindsAnyOtherByTheClock) {
@@ -162,6 +171,16 @@ TEST(Referee, KnowsTheDeadEndsOfThisBuildAndFindsAnyOtherByTheClock) {
   EXPECT_EQ(over.referee.knownDeadEnd(), std::nullopt);
   over.play(1_s);
   EXPECT_EQ(over.referee.knownDeadEnd(), "the game over shows no window");
+
+  // The boss rush goes on for as long as the hero lives.
+  Refereed arena("Level=2");  // past the how-to-play card
+  arena.enterArena(Hero::mage);
+  for (int i = 0; i < roomBudget.whole(); ++i) {
+    arena.game.health = arena.the<p_player>().maxhealth;
+    arena.play(1_frames);
+  }
+  EXPECT_TRUE(arena.referee.faults.empty()) << arena.fault();
+  EXPECT_EQ(arena.referee.knownDeadEnd(), "the arena's survivor finds no window to leave by");
 
   Refereed idle;
   ASSERT_TRUE(idle.waitForRoom(Room::rm_mainmenu_hd));

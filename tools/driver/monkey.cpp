@@ -219,6 +219,13 @@ void Monkey::useKeyboard() {
     note(std::string("lets go of ") + nameOf(key));
     return;
   }
+  // A tap quicker than a tick still counts: pressed, held and let go in one.
+  if (chance(dice_, 0.1)) {
+    input.setKey(key, true);
+    input.setKey(key, false);
+    note(std::string("taps ") + nameOf(key) + " between two ticks");
+    return;
+  }
   const bool walksOrFights = key != Key::enter && key != Key::escape && key != Key::backspace &&
                              key != Key::m && key != Key::h;
   hold.ticksLeft =
@@ -245,6 +252,13 @@ void Monkey::useMouse() {
   if (chance(dice_, 0.2)) {
     mouse.position = at;
     note("moves the mouse to " + placeOf(at));
+    return;
+  }
+  if (chance(dice_, 0.1)) {
+    mouse.position = at;
+    mouse.set(MouseButton::left, true);
+    mouse.set(MouseButton::left, false);
+    note("clicks at " + placeOf(at) + " between two ticks");
     return;
   }
   // Mostly a click; sometimes a long press, as on a walking button.
@@ -332,6 +346,12 @@ void Monkey::pressPadButton(Pad& pad, int slot) {
     hold = {};
     pad.set(button, false);
     note(std::string("lets go of pad ") + nameOf(button));
+    return;
+  }
+  if (chance(dice_, 0.1)) {
+    pad.set(button, true);
+    pad.set(button, false);
+    note(std::string("taps pad ") + nameOf(button) + " between two ticks");
     return;
   }
   const bool walks = button == PadButton::left || button == PadButton::right;
