@@ -172,7 +172,8 @@ class Session {
     out << "\n  the monkey lately:\n";
     for (const std::string& action : monkey_.journal()) out << "    " << action << "\n";
     out << "  to play it again: DREL_MONKEY_SEEDS=" << seed_ << "-" << seed_
-        << " DREL_MONKEY_TICKS=" << ticks_ + 1 << "\n";
+        << " DREL_MONKEY_TICKS=" << ticks_ + 1 << " drel_tests --gtest_filter='*/" << nameOf(save_)
+        << "_seed" << seed_ << "'\n";
     return out.str();
   }
 

@@ -144,6 +144,35 @@ TEST(Referee, SeesRoomsThatHoldMoreEachTimeTheyOpenAndTextsThatAreMissing) {
   t.platform.warnings.clear();
 }
 
+// What the game wrote, the next game on the machine must load as it was.
+TEST(Referee, SeesAGameThatStartsOtherwiseThanItsLastSaveSays) {
+  for (const bool edited : {false, true}) {
+    SCOPED_TRACE(edited ? "edited between the games" : "as the game left it");
+    HeadlessPlatform machine(textsFolder());
+    Referee referee(machine);
+    const auto play = [&](Driver& driver, Frames time) {
+      for (int i = 0; i < time.whole(); ++i) {
+        driver.tick();
+        referee.check();
+      }
+    };
+    {
+      Driver first(machine);
+      referee.watch(first.game);
+      play(first, 4_s);
+    }
+    // Stands for a loader that loses what was saved.
+    std::string& file = machine.disk.files[SaveStore::fileName];
+    if (edited) file.replace(file.find("\nKeys=0\n"), 8, "\nKeys=7\n");
+    Driver second(machine);
+    referee.watch(second.game);
+    play(second, 4_s);
+    EXPECT_EQ(referee.faults, edited ? std::vector<std::string>{"starting again turned the saved "
+                                                                "Keys=0 into 7"}
+                                     : std::vector<std::string>{});
+  }
+}
+
 constexpr Frames roomBudget = seconds(30 * 60);
 
 // Where this build leads nowhere the monkey may start again; anywhere else, a room that nobody
