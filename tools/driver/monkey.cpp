@@ -13,6 +13,10 @@ namespace drel {
 namespace {
 
 constexpr std::size_t journalLength = 60;
+// Now and then a player closes the window at any moment at all, and comes back.
+constexpr double closesPerTick = 1.0 / 50'000;
+// Or goes to another window, which lets go of all that was held.
+constexpr double turnsAwayPerTick = 1.0 / 20'000;
 
 // One of the choices, each as likely as its weight.
 template <class T>
@@ -90,14 +94,14 @@ void Monkey::play(Driver& driver) {
   const double eagerness = where() == Where::stage ? 0.3 : 0.12;
   if (chance(dice_, eagerness)) actWith(hands_);
   if (chance(dice_, 0.005)) actWith(static_cast<Hands>(dice_.between(0, 3)));
-  if (chance(dice_, 1.0 / 20000)) {
+  if (chance(dice_, turnsAwayPerTick)) {
     driver.game.input.loseFocus();
     keys_ = {};
     mouse_ = {};
     fingers_ = {};
     note("switches to another window and back");
   }
-  if (chance(dice_, closesPer100000Ticks / 100000.0)) {
+  if (chance(dice_, closesPerTick)) {
     driver.game.input.quitRequested = true;
     note("closes the window");
   }

@@ -30,9 +30,6 @@ class Monkey {
   // What it did lately, oldest first, one line for each thing.
   const std::deque<std::string>& journal() const { return journal_; }
 
-  // Of every hundred thousand ticks, how many end with the window closed.
-  int closesPer100000Ticks = 2;
-
  private:
   enum class Where { menu, stage };
 
