@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/window.h"
+#include "stage/input/controls.h"
 #include "stage/input/pad_buttons.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
@@ -54,6 +55,29 @@ std::string placeOf(Vec2 at) {
          std::to_string(static_cast<int>(at.y)) + ")";
 }
 
+// How much the monkey likes to click or touch something. In a stage it would rather fight than
+// pause, or it would leave most stages by the pause menu and see little of them.
+double liking(const Instance& one) {
+  constexpr double pausing = 0.1;
+  if (dynamic_cast<const btn_pc_pause*>(&one)) return pausing;
+  const auto* pad = dynamic_cast<const p_gamepad_button*>(&one);
+  const bool pauses = pad && (pad->sprite == &spr_hud_default_pause ||
+                              pad->sprite == &spr_hud_default_pause_pressed);
+  return pauses ? pausing : 1;
+}
+
+// One of the things, each as likely as the weight that `weigh` gives it; null if there are none.
+template <class Weigh>
+const Instance* pickAmong(Random& dice, const std::vector<const Instance*>& things, Weigh weigh) {
+  double total = 0;
+  for (const Instance* one : things) total += weigh(*one);
+  double roll = dice.real(0, total);
+  for (const Instance* one : things) {
+    if ((roll -= weigh(*one)) < 0) return one;
+  }
+  return things.empty() ? nullptr : things.back();
+}
+
 // Some systems list a pad by a plain name, some by a numbered one, some twice.
 constexpr const char* padNames[]{"", "Gamepad", "Controller 1", "XInput Controller 2"};
 
@@ -88,7 +112,7 @@ void Monkey::play(Driver& driver) {
     bot_->play();
     return;
   }
-  if (where() == Where::stage && botMayPlay() && chance(dice_, 1.0 / 200)) return playWithBot();
+  if (botMayPlay() && chance(dice_, 1.0 / 200)) return playWithBot();
 
   chooseHands();
   const double eagerness = where() == Where::stage ? 0.3 : 0.12;
@@ -109,7 +133,12 @@ void Monkey::play(Driver& driver) {
 }
 
 Monkey::Where Monkey::where() const {
-  return driver_->game.find<p_level_controller>() ? Where::stage : Where::menu;
+  Game& game = driver_->game;
+  if (!game.find<p_level_controller>()) return Where::menu;
+  for (const p_window& window : game.all<p_window>()) {
+    if (window.visible) return Where::menu;
+  }
+  return Where::stage;
 }
 
 void Monkey::letGoOfWhatIsDue() {
@@ -136,13 +165,8 @@ void Monkey::letGoOfWhatIsDue() {
 }
 
 bool Monkey::botMayPlay() const {
-  Game& game = driver_->game;
-  if (!game.find<p_player>()) return false;
   // A window wants buttons, which the bot does not see.
-  for (const p_window& window : game.all<p_window>()) {
-    if (window.visible) return false;
-  }
-  return true;
+  return where() == Where::stage && driver_->game.find<p_player>();
 }
 
 void Monkey::playWithBot() {
@@ -196,10 +220,10 @@ void Monkey::useKeyboard() {
                                        {Key::up, 2.0},
                                        {Key::w, 1.0},
                                        {Key::space, 4.0},
-                                       {Key::enter, 0.5},
-                                       {Key::escape, 1.0},
-                                       {Key::m, 0.3},
-                                       {Key::h, 0.3},
+                                       {Key::enter, 0.1},
+                                       {Key::escape, 0.15},
+                                       {Key::m, 0.05},
+                                       {Key::h, 0.05},
                                        {Key::shift, 0.2},
                                        {Key::backspace, 0.1}})
                         : pick(dice_, {std::pair{Key::left, 1.0},
@@ -291,11 +315,13 @@ void Monkey::useFinger() {
   Vec2 at = target();
   // In a stage, fingers go mostly to the pad on the screen, whose buttons lie on its touch areas.
   if (where() == Where::stage && chance(dice_, 0.7)) {
-    std::vector<Vec2> pads;
+    std::vector<const Instance*> pads;
     for (const p_gamepad_button& button : driver_->game.all<p_gamepad_button>()) {
-      pads.push_back(button.position);
+      pads.push_back(&button);
     }
-    if (!pads.empty()) at = dice_.around(dice_.choose(pads), {40, 40});
+    if (const Instance* pad = pickAmong(dice_, pads, liking)) {
+      at = dice_.around(pad->position, {40, 40});
+    }
   }
   hold.ticksLeft = chance(dice_, 0.5) ? dice_.between(1, 6) : dice_.between(10, 120);
   input.moveFinger(finger, at);
@@ -339,8 +365,8 @@ void Monkey::pressPadButton(Pad& pad, int slot) {
                                         {PadButton::b, stage ? 0.5 : 1.0},
                                         {PadButton::x, 0.3},
                                         {PadButton::y, stage ? 0.5 : 0.3},
-                                        {PadButton::start, stage ? 0.5 : 1.0},
-                                        {PadButton::select, 0.3},
+                                        {PadButton::start, stage ? 0.1 : 1.0},
+                                        {PadButton::select, stage ? 0.05 : 0.3},
                                         {PadButton::up, stage ? 0.3 : 1.0},
                                         {PadButton::down, stage ? 0.3 : 1.0},
                                         {PadButton::left, stage ? 2.0 : 1.0},
@@ -386,15 +412,13 @@ Vec2 Monkey::target() {
   Game& game = driver_->game;
   if (chance(dice_, 0.75)) {
     // What is in sight and takes a click; what shows is likelier than what does not.
-    std::vector<const Instance*> shown, hidden;
+    std::vector<const Instance*> clickable;
     for (const Instance& one : game.all<Instance>()) {
-      if (!one.takesClicks() || !one.box().overlaps(game.view)) continue;
-      (one.visible ? shown : hidden).push_back(&one);
+      if (one.takesClicks() && one.box().overlaps(game.view)) clickable.push_back(&one);
     }
-    const bool fromShown = !shown.empty() && (hidden.empty() || chance(dice_, 0.85));
-    const auto& candidates = fromShown ? shown : hidden;
-    if (!candidates.empty()) {
-      const Box box = dice_.choose(candidates)->box();
+    const auto weigh = [](const Instance& one) { return liking(one) * (one.visible ? 6 : 1); };
+    if (const Instance* chosen = pickAmong(dice_, clickable, weigh)) {
+      const Box box = chosen->box();
       return game.toScreen(dice_.around(box.centre(), box.size() / 4));
     }
   }

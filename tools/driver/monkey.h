@@ -31,6 +31,7 @@ class Monkey {
   const std::deque<std::string>& journal() const { return journal_; }
 
  private:
+  // A window over the stage wants its buttons worked, as a menu does.
   enum class Where { menu, stage };
 
   // A control held down, and for how many more ticks.
