@@ -109,12 +109,13 @@ void Referee::check() {
 }
 
 std::optional<std::string> Referee::knownDeadEnd() const {
-  // WIRE(town) and WIRE(scenes): these go once the town and the ending are built.
-  if (emptyRoom_ && ticksInRoom_ > emptyRoomGrace.whole()) {
-    return std::string(nameOf(game_->room())) + " holds nothing to work";
+  const Room room = game_->room();
+  const bool unbuilt =
+      (room == Room::rm_town_hd && !townIsBuilt) || (room == Room::rm_ending_hd && !endingIsBuilt);
+  if (unbuilt && emptyRoom_ && ticksInRoom_ > emptyRoomGrace.whole()) {
+    return std::string(nameOf(room)) + " holds nothing to work";
   }
-  // WIRE(windows): this goes once the game over opens its menu.
-  if (gameOverFor_ > gameOverGrace.whole() && !windowInGameOver_) {
+  if (!stageHasMenus && gameOverFor_ > gameOverGrace.whole() && !windowInGameOver_) {
     return "the game over shows no window";
   }
   if (ticksInRoom_ >= roomBudget.whole() && pastBudgetIsKnown()) {
@@ -123,12 +124,9 @@ std::optional<std::string> Referee::knownDeadEnd() const {
   return std::nullopt;
 }
 
-// The boss rush never ends by itself: a hero who outlives it leaves by the pause menu, which a
-// careless player opens every few minutes.
-// WIRE(windows): this goes once the pause menu opens.
+// The boss rush never ends by itself: a hero who outlives it can leave only by the pause menu.
 bool Referee::pastBudgetIsKnown() const {
-  return game_->room() == Room::rm_slayer_hd &&
-         ticksInRoom_ - lastWindow_ > (roomBudget / 3).whole();
+  return !stageHasMenus && game_->room() == Room::rm_slayer_hd;
 }
 
 std::string Referee::census() const {

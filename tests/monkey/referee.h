@@ -17,6 +17,25 @@ namespace drel {
 // time they are entered. Crashes and the sanitizers' reports need no referee.
 class Referee {
  public:
+  // What this build of the game does not have yet: where the monkey comes to it, it can only close
+  // the game and start again. Once a part is there, the referee holds the game to its word there.
+  // WIRE(town), WIRE(scenes), WIRE(windows): each goes with its part.
+#if __has_include("menus/town/town_controller.h")
+  static constexpr bool townIsBuilt = true;
+#else
+  static constexpr bool townIsBuilt = false;
+#endif
+#if __has_include("stage/scenes/ending.h")
+  static constexpr bool endingIsBuilt = true;
+#else
+  static constexpr bool endingIsBuilt = false;
+#endif
+#if __has_include("stage/windows/pause_menu.h")
+  static constexpr bool stageHasMenus = true;
+#else
+  static constexpr bool stageHasMenus = false;
+#endif
+
   explicit Referee(HeadlessPlatform& machine) : machine_(machine) {}
 
   // A new game, on the machine where the last one ended.

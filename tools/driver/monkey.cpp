@@ -18,6 +18,10 @@ constexpr std::size_t journalLength = 60;
 constexpr double closesPerTick = 1.0 / 50'000;
 // Or goes to another window, which lets go of all that was held.
 constexpr double turnsAwayPerTick = 1.0 / 20'000;
+// In a stage it would rather fight than pause, or it would leave most stages by the pause menu and
+// see little of them; but after a while in one it looks for the way out.
+constexpr double pauseLiking = 0.1;
+constexpr Frames boredAfter = seconds(10 * 60);
 
 // One of the choices, each as likely as its weight.
 template <class T>
@@ -55,15 +59,12 @@ std::string placeOf(Vec2 at) {
          std::to_string(static_cast<int>(at.y)) + ")";
 }
 
-// How much the monkey likes to click or touch something. In a stage it would rather fight than
-// pause, or it would leave most stages by the pause menu and see little of them.
-double liking(const Instance& one) {
-  constexpr double pausing = 0.1;
-  if (dynamic_cast<const btn_pc_pause*>(&one)) return pausing;
+// Whether clicking or touching it pauses the stage.
+bool pauses(const Instance& one) {
+  if (dynamic_cast<const btn_pc_pause*>(&one)) return true;
   const auto* pad = dynamic_cast<const p_gamepad_button*>(&one);
-  const bool pauses = pad && (pad->sprite == &spr_hud_default_pause ||
-                              pad->sprite == &spr_hud_default_pause_pressed);
-  return pauses ? pausing : 1;
+  return pad &&
+         (pad->sprite == &spr_hud_default_pause || pad->sprite == &spr_hud_default_pause_pressed);
 }
 
 // One of the things, each as likely as the weight that `weigh` gives it; null if there are none.
@@ -89,6 +90,7 @@ Monkey::~Monkey() = default;
 
 void Monkey::startOver() {
   bot_.reset();
+  stage_ = {};
   keys_ = {};
   mouse_ = {};
   fingers_ = {};
@@ -100,6 +102,7 @@ void Monkey::startOver() {
 void Monkey::play(Driver& driver) {
   driver_ = &driver;
   ++ticks_;
+  noticeTheStage();
   letGoOfWhatIsDue();
 
   if (bot_ && (--botLeft_ <= 0 || !botMayPlay())) {
@@ -131,6 +134,19 @@ void Monkey::play(Driver& driver) {
   }
   driver.tick();
 }
+
+void Monkey::noticeTheStage() {
+  p_level_controller* stage = driver_->game.find<p_level_controller>();
+  if (stage != stage_.get()) {
+    stage_ = stage ? Ref(*stage) : Ref<p_level_controller>();
+    ticksInStage_ = 0;
+  }
+  ++ticksInStage_;
+}
+
+double Monkey::urgeToPause() const { return ticksInStage_ > boredAfter.whole() ? 1 : pauseLiking; }
+
+double Monkey::liking(const Instance& one) const { return pauses(one) ? urgeToPause() : 1; }
 
 Monkey::Where Monkey::where() const {
   Game& game = driver_->game;
@@ -220,10 +236,10 @@ void Monkey::useKeyboard() {
                                        {Key::up, 2.0},
                                        {Key::w, 1.0},
                                        {Key::space, 4.0},
-                                       {Key::enter, 0.1},
-                                       {Key::escape, 0.15},
-                                       {Key::m, 0.05},
-                                       {Key::h, 0.05},
+                                       {Key::enter, urgeToPause()},
+                                       {Key::escape, 1.5 * urgeToPause()},
+                                       {Key::m, 0.5 * urgeToPause()},
+                                       {Key::h, 0.5 * urgeToPause()},
                                        {Key::shift, 0.2},
                                        {Key::backspace, 0.1}})
                         : pick(dice_, {std::pair{Key::left, 1.0},
@@ -319,7 +335,8 @@ void Monkey::useFinger() {
     for (const p_gamepad_button& button : driver_->game.all<p_gamepad_button>()) {
       pads.push_back(&button);
     }
-    if (const Instance* pad = pickAmong(dice_, pads, liking)) {
+    const auto weigh = [this](const Instance& one) { return liking(one); };
+    if (const Instance* pad = pickAmong(dice_, pads, weigh)) {
       at = dice_.around(pad->position, {40, 40});
     }
   }
@@ -365,8 +382,8 @@ void Monkey::pressPadButton(Pad& pad, int slot) {
                                         {PadButton::b, stage ? 0.5 : 1.0},
                                         {PadButton::x, 0.3},
                                         {PadButton::y, stage ? 0.5 : 0.3},
-                                        {PadButton::start, stage ? 0.1 : 1.0},
-                                        {PadButton::select, stage ? 0.05 : 0.3},
+                                        {PadButton::start, stage ? urgeToPause() : 1.0},
+                                        {PadButton::select, 0.5 * (stage ? urgeToPause() : 0.6)},
                                         {PadButton::up, stage ? 0.3 : 1.0},
                                         {PadButton::down, stage ? 0.3 : 1.0},
                                         {PadButton::left, stage ? 2.0 : 1.0},
@@ -416,7 +433,7 @@ Vec2 Monkey::target() {
     for (const Instance& one : game.all<Instance>()) {
       if (one.takesClicks() && one.box().overlaps(game.view)) clickable.push_back(&one);
     }
-    const auto weigh = [](const Instance& one) { return liking(one) * (one.visible ? 6 : 1); };
+    const auto weigh = [this](const Instance& one) { return liking(one) * (one.visible ? 6 : 1); };
     if (const Instance* chosen = pickAmong(dice_, clickable, weigh)) {
       const Box box = chosen->box();
       return game.toScreen(dice_.around(box.centre(), box.size() / 4));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "stage/level_controller.h"
 #include "tools/driver/bot.h"
 
 namespace drel {
@@ -44,6 +45,11 @@ class Monkey {
   static constexpr int padSlotsUsed = 2;
 
   Where where() const;
+  void noticeTheStage();
+  // How much it likes to pause, against its liking for anything else.
+  double urgeToPause() const;
+  // How much it likes to click or touch something.
+  double liking(const Instance& one) const;
   void letGoOfWhatIsDue();
   bool botMayPlay() const;
   void playWithBot();
@@ -68,6 +74,8 @@ class Monkey {
   long long ticks_ = 0;
   Hands hands_ = Hands::mouse;
   int handsLeft_ = 0;  // ticks before the monkey turns to other hands
+  Ref<p_level_controller> stage_;
+  int ticksInStage_ = 0;
 
   std::array<Hold, static_cast<std::size_t>(Key::count)> keys_;
   Hold mouse_;
