@@ -29,6 +29,8 @@ constexpr Frames frozenGrace = 2_s;
 constexpr Frames gameOverGrace = 10_s;
 constexpr Frames emptyRoomGrace = 10_s;
 constexpr Frames astrayGrace = 1_s;
+// A hero whose origin lies this low is wholly under the floor, which is 128 thick.
+constexpr double fallenThrough = floorY + 256;
 constexpr std::size_t roomsKept = 12;
 // Far more than the busiest moment holds: the spawn cap, a boss rush lap and a loot fountain.
 constexpr int mostInstances = 3000;
@@ -156,7 +158,6 @@ void Referee::roomStarted() {
                                            : name];
   ticksInRoom_ = frozenAlone_ = gameOverFor_ = heroAstray_ = 0;
   windowInGameOver_ = false;
-  lastWindow_ = 0;
 
   Holdings now;
   int lasting = 0;
@@ -259,7 +260,6 @@ void Referee::checkStartFromSave() {
 void Referee::checkStage() {
   Game& game = *game_;
   const bool shows = windowShows();
-  if (shows) lastWindow_ = ticksInRoom_;
   frozenAlone_ = game.frozen() && !shows ? frozenAlone_ + 1 : 0;
   if (frozenAlone_ == frozenGrace.whole()) {
     fault(std::string("the stage is held still (") + (game.pause ? "pause" : "merchant") +
@@ -283,7 +283,7 @@ void Referee::checkStage() {
   const Vec2 at = hero->position;
   const bool inside = std::isfinite(at.x) && std::isfinite(at.y) &&
                       at.x >= game.roomBounds.left - floorOverhang &&
-                      at.x <= game.roomBounds.right + floorOverhang && at.y <= floorY + 256;
+                      at.x <= game.roomBounds.right + floorOverhang && at.y <= fallenThrough;
   heroAstray_ = inside ? 0 : heroAstray_ + 1;
   if (heroAstray_ == astrayGrace.whole()) {
     fault("the hero has left the room, at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +

@@ -12,9 +12,10 @@ namespace drel {
 
 // Watches the games that a careless player plays on one machine, one after another, and says
 // where the game breaks its word to the player: gold or keys below zero, a save that would not read
-// back as it was written or that forgets what was opened, a stage held still with no window to
-// answer, a stage without its hero, a room that nobody can leave, and rooms that hold more each
-// time they are entered. Crashes and the sanitizers' reports need no referee.
+// back as it was written or that forgets what was opened, a game that starts otherwise than its
+// save says, a stage held still with no window to answer, a stage without its hero or with the
+// camera off it, a room that nobody can leave, and rooms that hold more each time they open or
+// fill up without end. Crashes and the sanitizers' reports need no referee.
 class Referee {
  public:
   // What this build of the game does not have yet: where the monkey comes to it, it can only close
@@ -76,10 +77,9 @@ class Referee {
   Game* game_ = nullptr;
 
   // Rooms: how long this one has been open, whether it was built with nothing to work, and what
-  // each kind of room held when it last opened.
+  // each kind of room held when it first opened.
   int ticksInRoom_ = 0;
   bool emptyRoom_ = false;
-  int lastWindow_ = 0;  // when a window last showed in it
   std::map<std::string, Holdings> holdings_;
   std::optional<int> lasting_;  // instances that live through rooms, curtains aside
 
