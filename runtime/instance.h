@@ -25,6 +25,9 @@ class Instance {
   // to the end of the tick, so a handler may destroy its own instance and go on.
   void destroy();
   bool alive() const { return alive_; }
+  // Whether the mouse handlers reach it, visible or not.
+  bool takesClicks() const { return clickable; }
+  bool lastsThroughRooms() const { return persistent; }
 
   // Makes another instance a part of this one: it is destroyed, hidden and shown with it.
   template <class T>
