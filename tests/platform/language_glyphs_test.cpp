@@ -43,7 +43,9 @@ TEST(LanguageGlyphs, EveryCharacterOfEveryTextIsInTheFontsOfItsLanguage) {
     auto& sdlFont = static_cast<SdlFont&>(*font);
     for (auto [key, text] : readLanguageFile(language.code)) {
       // "&&&" and "#" both break a line, and are never drawn.
-      for (std::size_t at; (at = text.find("&&&")) != text.npos;) text.replace(at, 3, "#");
+      for (auto at = text.find("&&&"); at != std::string::npos; at = text.find("&&&")) {
+        text.replace(at, 3, "#");
+      }
       const auto characters = decode(text);
       if (!characters) {
         ADD_FAILURE() << key << " is not UTF-8";
