@@ -89,3 +89,24 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfInput, StageOne,
 
 }  // namespace
 }  // namespace drel
+
+namespace drel {
+namespace {
+
+// A bot outlives the stage that it played: it lets go without the stage's buttons to let go of.
+TEST(Bot, LetsGoWhenTheStageHasGone) {
+  for (const Hands hands : {Hands::keyboard, Hands::mouse, Hands::touch, Hands::gamepad}) {
+    SCOPED_TRACE(nameOf({hands, 0}));
+    TestGame t;
+    if (hands == Hands::gamepad) t.plugInPad();
+    t.enterStage(2);
+    Bot bot(t, hands);
+    bot.play();
+    t.enter(Room::rm_mainmenu_hd);
+    bot.letGo();
+    EXPECT_FALSE(t.game.input.mouse.held(MouseButton::left));
+  }
+}
+
+}  // namespace
+}  // namespace drel

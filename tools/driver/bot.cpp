@@ -161,7 +161,11 @@ Vec2 Bot::placeOf(Control control) const {
       if (button.sprite == normal || button.sprite == pressed) return button.position;
     }
   }
-  const auto centreOf = [&]<class T>() { return game.toScreen(game.find<T>()->box().centre()); };
+  // Once the stage's buttons are gone, the pointer stays where it is.
+  const auto centreOf = [&]<class T>() {
+    const T* button = game.find<T>();
+    return button ? game.toScreen(button->box().centre()) : game.input.mouse.position;
+  };
   switch (control) {
     case Control::left:
       return centreOf.template operator()<btn_pc_left>();
