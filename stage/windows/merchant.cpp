@@ -123,16 +123,12 @@ void obj_merchant_ui::openKeyExchange() {
 }
 
 void obj_merchant_ui::step() {
-  const std::vector<Direction> steps = latch.read(game().pad());
-  if (!readsPad()) return;
-  for (const Direction direction : steps) {
-    if (direction != Direction::left && direction != Direction::right) continue;
-    fxPlay(snd_menu_move);
-    selection.move(direction == Direction::left ? -1 : 1);
+  const bool padIsOurs = stepAlongRow(latch, [this] {
     for (const Ref<p_btn_merchant>& tile : tiles) {
       if (tile && tile.get() == selection.selected_button()) describe(*tile);
     }
-  }
+  });
+  if (!padIsOurs) return;
   const Pad& pad = game().pad();
   if (pad.released(PadButton::a) || pad.released(PadButton::start)) padBuy();
   if (!alive()) return;

@@ -17,13 +17,7 @@ void objRevive::create() {
 }
 
 void objRevive::step() {
-  const std::vector<Direction> steps = latch.read(game().pad());
-  if (!readsPad()) return;
-  for (const Direction direction : steps) {
-    if (direction != Direction::left && direction != Direction::right) continue;
-    fxPlay(snd_menu_move);
-    selection.move(direction == Direction::left ? -1 : 1);
-  }
+  if (!stepAlongRow(latch)) return;
   const Pad& pad = game().pad();
   if (pad.released(PadButton::a) || pad.released(PadButton::start)) selection.clickSelected();
 }

@@ -37,4 +37,16 @@ void StageWindow::settleRunFlags() const {
   }
 }
 
+bool StageWindow::stepAlongRow(StickLatch& latch, const std::function<void()>& stepped) {
+  const std::vector<Direction> steps = latch.read(game().pad());
+  if (!readsPad()) return false;
+  for (const Direction direction : steps) {
+    if (direction != Direction::left && direction != Direction::right) continue;
+    fxPlay(snd_menu_move);
+    selection.move(direction == Direction::left ? -1 : 1);
+    stepped();
+  }
+  return true;
+}
+
 }  // namespace drel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/ui/window.h"
 
 namespace drel {
@@ -31,6 +33,11 @@ class StageWindow : public p_window {
 
   // Whether the gamepad's presses are this window's: it is on top and a pad is in use.
   bool readsPad() const { return onTop() && game().padInUse(); }
+  // Steps the selection along a row by the stick and the d-pad, left and right alone, when the
+  // pad is this window's, and calls `stepped` after each step. The latch reads the pad either way,
+  // so that a push held from below does not carry over. False if the pad is not this window's.
+  bool stepAlongRow(
+      StickLatch& latch, const std::function<void()>& stepped = [] {});
 
  private:
   void settleRunFlags() const;
