@@ -5,7 +5,7 @@ namespace drel {
 void p_bads_crawling::create() {
   p_bads::create();
   entryTimer.set(2_s);
-  attackTimer.set(firedelay);
+  attackTimer.set(firstAttack);
 }
 
 void p_bads_crawling::step() {

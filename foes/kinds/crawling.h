@@ -24,6 +24,8 @@ class p_bads_crawling : public p_bads {
   bool inair = true;  // it has yet to touch the floor
 
  private:
+  // The kind's own pace times only the first try; after it, each crawler stings at its own.
+  static constexpr Frames firstAttack = 1_s;
   static constexpr Frames firedelay = 2_s;
 
   double pull_;

@@ -7,12 +7,12 @@ namespace drel {
 void p_bads_dashing::create() {
   p_bads::create();
   entryTimer.set(1_s);
+  attackTimer.set(1.5_s);
 }
 
 void p_bads_dashing::dashEvery(Frames walking, Frames dashing) {
   firedelay = walking;
   firetime = dashing;
-  attackTimer.set(firedelay);
 }
 
 void p_bads_dashing::step() {

@@ -14,7 +14,8 @@ class p_bads_dashing : public p_bads {
 
   void walk() override;
   void startAttack() override;
-  // Starts the cycle: it walks for `walking`, then dashes for `dashing`.
+  // Its pace: it walks for `walking`, then dashes for `dashing`. Unless the monster times its
+  // first dash itself, that dash comes after the kind's own walk of a second and a half.
   void dashEvery(Frames walking, Frames dashing);
 
   Timer attackTimer{this, [this] { startAttack(); }};

@@ -12,6 +12,7 @@ void m_orc::create() {
   lastframedelay = 10_frames;
   entryTimer.set(90_frames);
   dashEvery(90_frames, 60_frames);
+  attackTimer.set(90_frames);
 }
 
 void m_pirate::create() {
@@ -22,6 +23,7 @@ void m_pirate::create() {
   lastframedelay = 10_frames;
   entryTimer.set(90_frames);
   dashEvery(90_frames, 60_frames);
+  attackTimer.set(90_frames);
 }
 
 void m_ninja::create() {

@@ -14,7 +14,7 @@ class m_pirate final : public p_bads_dashing {
   void create() override;
 };
 
-// A ninja: after a second's walk it dashes across the whole stage.
+// A ninja: it walks a moment, then dashes across the whole stage, over and over.
 class m_ninja final : public p_bads_dashing {
   void create() override;
 };

@@ -8,6 +8,7 @@ namespace drel {
 
 void Skeleton::create() {
   p_bads_dashing::create();
+  attackTimer.cancel();         // its pace begins once it has risen
   animation = Animation::idle;  // the picture of its climb
   canhit = false;
   damage = 2;

@@ -8,8 +8,7 @@
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
-#include "stage/windows/how_to_play.h"
-#include "tests/test_game.h"
+#include "tests/foes/foe_yard.h"
 #include "tools/driver/bot.h"
 
 namespace drel {
@@ -20,10 +19,7 @@ class BossFight : public TestGame {
  public:
   explicit BossFight(int stage, Hero hero = Hero::hero) {
     enterStage(stage, hero);
-    if (game.find<objHowToPlay>()) {
-      click<btn_pop_back>();
-      waitUntil([&] { return game.find<objHowToPlay>() == nullptr; }, 2_s);
-    }
+    closeHowToPlay(*this);
   }
 
   p_level_controller& controller() { return the<p_level_controller>(); }
@@ -71,44 +67,28 @@ class BossFight : public TestGame {
 
 // The first section of a stage without its waves, where a test brings bosses in and works them by
 // hand. The hero stands aside, beyond the left wall, and never runs out of health.
-class BossYard : public TestGame {
+class BossYard : public StageYard {
  public:
-  explicit BossYard(std::string_view gameKeys = "") : TestGame(gameKeys) {
+  explicit BossYard(std::string_view gameKeys = "") : StageYard(gameKeys) {
     enterStage(2);
     wait(1_s + 1_frames);  // the fight has begun
     the<p_mobboss>().stopTimers();
     hero().position.x = -128 * scale;
   }
 
-  p_player& hero() { return the<p_player>(); }
-
   // Stage `stage`'s boss, come into the section by its own entry.
   template <class Boss = p_bads>
   Boss& bring(int stage) {
     auto& boss = static_cast<Boss&>(spawnBoss(game, stage, sectionWidth));
-    if (!play([&] { return !boss.spawnin; }, 10_s)) ADD_FAILURE() << "it never came in";
+    if (!runUntil([&] { return !boss.spawnin; })) ADD_FAILURE() << "it never came in";
     return boss;
-  }
-
-  // Runs, keeping the hero alive, until the condition holds; false if it still does not after
-  // `limit`.
-  bool play(const std::function<bool()>& condition, Frames limit = 20_s) {
-    return waitUntil(
-        [&] {
-          game.health = hero().maxhealth;
-          return condition();
-        },
-        limit);
-  }
-  void run(Frames time) {
-    play([] { return false; }, time);
   }
 
   // A blow of the hero's as soon as the boss can take one where he reaches it, at rest on the
   // floor or in its flight, and the moment its phase is tested.
   void hit(p_bads& boss, double damage = 2) {
     const auto open = [&] { return boss.canhit && boss.velocity == Vec2{}; };
-    if (!play(open, 20_s)) ADD_FAILURE() << "it could not be hit again";
+    if (!runUntil(open, 20_s)) ADD_FAILURE() << "it could not be hit again";
     boss.strike(damage);
     run(9_frames);
   }

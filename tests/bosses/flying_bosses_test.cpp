@@ -20,7 +20,7 @@ class FlyingBoss : public testing::TestWithParam<Flyer> {
   // The fireballs of the next fan.
   int nextFan(BossYard& t) {
     t.game.destroyAll<vfx_fireball_bad>();
-    t.play([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s);
+    t.runUntil([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s);
     return t.game.count<vfx_fireball_bad>();
   }
 };
@@ -54,7 +54,7 @@ TEST_P(FlyingBoss, NeitherFliesNorFiresWhileThePauseLasts) {
   EXPECT_EQ(boss.position, where);
   EXPECT_EQ(t.game.count<vfx_fireball_bad>(), 0);
   t.game.pause = false;
-  EXPECT_TRUE(t.play([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s));
+  EXPECT_TRUE(t.runUntil([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, FlyingBoss,
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, FlyingBoss,
 TEST(FlyingBoss, FiresAlreadyAsItComesDown) {
   BossYard t;
   p_bads& imp = spawnBoss(t.game, 4, sectionWidth);
-  EXPECT_TRUE(t.play([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s));
+  EXPECT_TRUE(t.runUntil([&] { return t.game.count<vfx_fireball_bad>() > 0; }, 2_s));
   EXPECT_TRUE(imp.spawnin);
 }
 

@@ -13,7 +13,7 @@ class GhostYard : public BossYard {
   GhostYard() : ghost(static_cast<obj_ghostboss&>(bring(2))) {}
 
   bool playCounting(const std::function<bool()>& condition, Frames limit = 60_s) {
-    return play(
+    return runUntil(
         [&] {
           for (m_ghostminion& minion : game.all<m_ghostminion>()) {
             minion.destroy();
@@ -35,11 +35,13 @@ TEST(GhostBoss, RisesStraightThroughTheFloorAndStopsAtItsHoverHeight) {
   Ref<p_bads> ghost = spawnBoss(t.game, 2, sectionWidth);
   double lastY = ghost->position.y;
   bool sank = false;
-  ASSERT_TRUE(t.play([&] {
-    if (!ghost || ghost->position.y > lastY) return sank = true;
-    lastY = ghost->position.y;
-    return !ghost->spawnin;
-  }));
+  ASSERT_TRUE(t.runUntil(
+      [&] {
+        if (!ghost || ghost->position.y > lastY) return sank = true;
+        lastY = ghost->position.y;
+        return !ghost->spawnin;
+      },
+      20_s));
   ASSERT_FALSE(sank) << "it rises without a stop, and stays in the world";
   EXPECT_TRUE(ghost->canhit);
   EXPECT_NEAR(ghost->box().bottom, hoverLine, 1);

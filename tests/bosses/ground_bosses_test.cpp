@@ -58,7 +58,7 @@ TEST(SlimeKing, ChangesColourAtEighteenTwelveAndSixAndNeverMeetsNineByBlowsOfTwo
   EXPECT_EQ(colourAfter(3), (Colour{216, 231, 3}));
   colourAfter(3);
   std::vector<Colour> shown;
-  t.play(
+  t.runUntil(
       [&] {
         if (std::ranges::find(shown, king.look.tint) == shown.end())
           shown.push_back(king.look.tint);
@@ -107,20 +107,24 @@ TEST(WhiteNinja, BecomesALogAtEveryEvenBlowWhoseLandingCallsAWaveThatGrowsWithTh
     }
   };
   for (int blow = 1; blow < 15; ++blow) {
-    ASSERT_TRUE(t.play([&] {
-      if (!waves.empty()) countNinjas();
-      return ninja.canhit && t.game.find<p_spawner>() == nullptr;
-    }));
+    ASSERT_TRUE(t.runUntil(
+        [&] {
+          if (!waves.empty()) countNinjas();
+          return ninja.canhit && t.game.find<p_spawner>() == nullptr;
+        },
+        20_s));
     ninja.strike(2);
     t.run(6_frames);
     const bool log = ninja.animation == Animation::hit;
     ASSERT_EQ(log, blow % 2 == 0) << "after blow " << blow;
     if (log) waves.push_back(0);
   }
-  t.play([&] {
-    countNinjas();
-    return ninja.canhit && t.game.find<p_spawner>() == nullptr;
-  });
+  t.runUntil(
+      [&] {
+        countNinjas();
+        return ninja.canhit && t.game.find<p_spawner>() == nullptr;
+      },
+      20_s);
   EXPECT_EQ(waves, (std::vector<int>{5, 5, 7, 7, 10, 10, 10}));
 }
 
@@ -131,7 +135,7 @@ TEST(WhiteNinja, ReappearsFarFromTheHeroAndNearTheMiddleOfTheView) {
     t.hero().position.x = (log % 2 == 0 ? 200 : 1800) * scale / 2;
     t.hit(ninja);
     t.hit(ninja);
-    ASSERT_TRUE(t.play([&] { return ninja.canhit; }));
+    ASSERT_TRUE(t.runUntil([&] { return ninja.canhit; }, 20_s));
     EXPECT_GE(std::abs(ninja.position.x - t.hero().position.x), 256 * scale);
     EXPECT_LE(std::abs(ninja.position.x - t.game.view.centre().x), 416 * scale);
   }

@@ -35,18 +35,18 @@ TEST(PirateBomb, StaggersTheHeroWithoutHurtingHimAndBurstsIntoAFlame) {
 TEST(PirateBomb, IsThrownWhenAPauseEndsThatHeldItAndAllBurnWhenTheCaptainFalls) {
   BossYard t;
   p_bads& captain = t.bring(5);
-  ASSERT_TRUE(t.play([&] { return t.game.find<vfx_pirate_bomb>() != nullptr; }, 10_s));
+  ASSERT_TRUE(t.runUntil([&] { return t.game.find<vfx_pirate_bomb>() != nullptr; }, 10_s));
   Ref<vfx_pirate_bomb> bomb = *t.game.find<vfx_pirate_bomb>();
   t.game.pause = true;
   t.wait(3_s);
   EXPECT_EQ(bomb->position, captain.position) << "held in his hand";
   t.game.pause = false;
-  ASSERT_TRUE(t.play([&] { return bomb->position != captain.position; }, 2_s)) << "thrown";
+  ASSERT_TRUE(t.runUntil([&] { return bomb->position != captain.position; }, 2_s)) << "thrown";
 
   const int flames = t.game.count<vfx_burning_bad>();
   const int bombs = t.game.count<vfx_pirate_bomb>();
   captain.killWithReward();
-  ASSERT_TRUE(t.play([&] { return t.game.find<obj_pirate_captain>() == nullptr; }, 5_s));
+  ASSERT_TRUE(t.runUntil([&] { return t.game.find<obj_pirate_captain>() == nullptr; }, 5_s));
   EXPECT_EQ(t.game.count<vfx_pirate_bomb>(), 0);
   EXPECT_GE(t.game.count<vfx_burning_bad>(), flames + bombs);
 }
@@ -127,7 +127,7 @@ TEST(CatLady, SendsOnePairOfWalkersInHerFirstPhaseAndMoreInTheLaterOnes) {
       }
       return walkers > 0;
     };
-    if (t.play(count, within)) t.play([&] { return !count(); }, 1_s);
+    if (t.runUntil(count, within)) t.runUntil([&] { return !count(); }, 1_s);
     return walkers;
   };
   EXPECT_EQ(nextWalkers(450_frames + 1_frames), 2);
@@ -144,7 +144,7 @@ TEST(CatLady, SendsOneDasherForEachPhaseAfterEveryBlow) {
   for (int blow = 1; blow <= 17; ++blow) {
     t.hit(lady);
     int brought = 0;
-    t.play(
+    t.runUntil(
         [&] {
           for (obj_catlady_cat_2& cat : t.game.all<obj_catlady_cat_2>()) {
             cat.destroy();

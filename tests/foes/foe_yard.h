@@ -16,24 +16,16 @@ inline void closeHowToPlay(Driver& driver) {
   driver.waitUntil([&] { return driver.game.find<objHowToPlay>() == nullptr; }, 2_s);
 }
 
-// A stage whose director has been silenced once the fight began, so that the test alone brings
-// foes in. The hero cannot die in it.
-class FoeYard : public TestGame {
+// A stage in which the test works the foes by hand. The hero's hearts are kept full, so he cannot
+// die in it.
+class StageYard : public TestGame {
  public:
-  explicit FoeYard(int stage = 1, Hero hero = Hero::hero) {
-    enterStage(stage, hero);
-    closeHowToPlay(*this);
-    waitFor<p_spawner>(5_s);
-    director().stopTimers();
-    game.destroyAll<p_spawner>();
-    game.destroyAll<p_bads>();
-    tick();
-  }
+  using TestGame::TestGame;
 
   p_player& hero() { return the<p_player>(); }
-  p_mobboss& director() { return the<p_mobboss>(); }
 
-  // Ticks until the condition holds, keeping the hero's hearts full.
+  // Ticks until the condition holds, keeping the hero's hearts full; false if it still does not
+  // after `limit`.
   bool runUntil(const std::function<bool()>& condition, Frames limit = 10_s) {
     return waitUntil(
         [&] {
@@ -45,6 +37,23 @@ class FoeYard : public TestGame {
   void run(Frames time) {
     runUntil([] { return false; }, time);
   }
+};
+
+// A stage whose director has been silenced once the fight began, so that the test alone brings
+// foes in.
+class FoeYard : public StageYard {
+ public:
+  explicit FoeYard(int stage = 1, Hero hero = Hero::hero) {
+    enterStage(stage, hero);
+    closeHowToPlay(*this);
+    waitFor<p_spawner>(5_s);
+    director().stopTimers();
+    game.destroyAll<p_spawner>();
+    game.destroyAll<p_bads>();
+    tick();
+  }
+
+  p_mobboss& director() { return the<p_mobboss>(); }
 };
 
 }  // namespace drel

@@ -3,6 +3,7 @@
 #include "foes/fire/enemy_fire.h"
 #include "foes/monsters/baby_dragon.h"
 #include "foes/monsters/crawlers.h"
+#include "foes/monsters/dashers.h"
 #include "foes/monsters/flyers.h"
 #include "foes/monsters/risers.h"
 #include "foes/monsters/shots.h"
@@ -152,6 +153,51 @@ TEST(Scorpion, OneFacingPlusXStingsTowardPlusX) {
     const double from = t.the<m_scorp_stinger>().position.x;
     t.wait(2_frames);
     EXPECT_EQ(t.the<m_scorp_stinger>().position.x > from, turned);
+  }
+}
+
+// A crawler or a dasher that stands still: the one to sting, the other to dash.
+TEST(CrawlersAndDashers, AttackFirstAtTheirKindsPaceAndThenAtTheirOwn) {
+  struct Case {
+    const char* name;
+    p_bads& (*bring)(FoeYard&);
+    std::vector<int> stands;  // the frames at which it stands still to attack
+  };
+  const Case cases[] = {
+      // Still coming in at the kind's first try; then every two seconds.
+      {"scorpion",
+       [](FoeYard& t) -> p_bads& { return t.game.spawn<m_scorpion>(scaled(500, 480)); },
+       {90, 150, 210}},
+      // Its spawner ends its entry at once.
+      {"spider",
+       [](FoeYard& t) -> p_bads& {
+         auto& spider = t.game.spawn<m_spider>(scaled(500, -96));
+         spider.endEntry();
+         return spider;
+       },
+       {30, 90, 150}},
+      {"orc",
+       [](FoeYard& t) -> p_bads& { return t.game.spawn<m_orc>(scaled(2800, 480)); },
+       {90, 240}},
+      // Its long dash takes it out of the stage, so only the first one is seen.
+      {"ninja",
+       [](FoeYard& t) -> p_bads& { return t.game.spawn<m_ninja>(scaled(1500, 480)); },
+       {45}},
+  };
+  for (const Case& c : cases) {
+    FoeYard t;
+    t.hero().position.x = 3 * sectionWidth - 64 * scale;  // behind them all
+    Ref<p_bads> foe = c.bring(t);
+    std::vector<int> stands;
+    bool stood = false;
+    for (int frame = 1; frame <= (10_s).whole() && foe; ++frame) {
+      t.tick();
+      const bool standing = foe && foe->animation == Animation::idle;
+      if (standing && !stood) stands.push_back(frame);
+      stood = standing;
+    }
+    stands.resize(std::min(stands.size(), c.stands.size()));
+    EXPECT_EQ(stands, c.stands) << c.name;
   }
 }
 
