@@ -1,6 +1,8 @@
 #include "framework/save/options.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "framework/counter.h"
 
@@ -47,7 +49,10 @@ std::vector<SaveKey> listKeys() {
 
   add("Ads", 1, flag);
   add("Lang", 0, step);
-  add("Level", 1, {1, 99});
+  // Wherever the game meets a stage beyond the eight it plays the first, so a stored one is read
+  // as the first, and is then shown as the first too.
+  add("Level", 1, {1, stageCount});
+  keys.back().outsideIsAbsent = true;
   add("Keys", 0, counter);
   add("Gamemode", 1, step);
   add("Gamecharacter", 1, {1, 4});
@@ -79,6 +84,12 @@ std::vector<SaveKey> listKeys() {
 }
 
 }  // namespace
+
+int SaveKey::loaded(std::optional<double> stored) const {
+  const double value = std::round(stored.value_or(absent));
+  if (outsideIsAbsent && (value < range.least || value > range.most)) return absent;
+  return static_cast<int>(std::clamp<double>(value, range.least, range.most));
+}
 
 const std::vector<SaveKey>& saveKeys() {
   static const std::vector<SaveKey> keys = listKeys();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ struct SaveKey {
   int fresh;    // in a new file
   int absent;   // when an old file lacks the key
   Range range;  // what the game can run with
+  // A value beyond the range is brought to its nearer end; for a key whose ends mean nothing
+  // special, such as the current stage, it is taken as absent.
+  bool outsideIsAbsent = false;
+
+  // What the game makes of the value that the file holds, if any.
+  int loaded(std::optional<double> stored) const;
 };
 
 // Every key, indexed by its `Option` or `Score`.

@@ -1,7 +1,7 @@
 #include "framework/save/save_store.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string_view>
 
 #include "runtime/platform.h"
 
@@ -11,7 +11,14 @@ SaveStore::SaveStore(Platform& platform) : platform_(platform), values_(saveKeys
 
 void SaveStore::scp_ini_begin() {
   SaveArea& area = platform_.saveArea();
-  if (auto loaded = Ini::parse(area.read(fileName).value_or(""))) {
+  const std::optional<std::string> stored = area.read(fileName);
+  const auto blank = [](std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  };
+  if (stored && blank(*stored)) {
+    // A file with nothing in it lacks every key, as an old one lacks a few.
+    file_ = Ini();
+  } else if (auto loaded = Ini::parse(stored.value_or(""))) {
     file_ = std::move(*loaded);
   } else {
     if (area.exists(fileName)) keepDamagedFile();
@@ -35,13 +42,16 @@ void SaveStore::scp_ini_new() {
 
 void SaveStore::scp_ini_read() {
   std::ranges::transform(saveKeys(), values_.begin(), [this](const SaveKey& key) {
-    const double value = std::round(file_.number(key.section, key.name).value_or(key.absent));
-    return static_cast<int>(std::clamp<double>(value, key.range.least, key.range.most));
+    return key.loaded(file_.number(key.section, key.name));
   });
 }
 
 void SaveStore::scp_ini_write() {
-  store(static_cast<std::size_t>(Option::Fullscreen), values_.size());
+  // The settings, the scores and then the game, so that a file that lacks whole sections gains
+  // them in that order.
+  store(static_cast<std::size_t>(Option::Fullscreen), static_cast<std::size_t>(Option::Ads));
+  store(static_cast<std::size_t>(Score::Stage_0), values_.size());
+  store(static_cast<std::size_t>(Option::Ads), static_cast<std::size_t>(Option::count));
 }
 
 void SaveStore::saveAch() {

@@ -116,6 +116,10 @@ TEST(SaveStore, ReadsOddValuesAsTheGameCanRunWithThem) {
       {"GAME", "HeroSpeed", "-3", 1},
       {"GAME", "Gamecharacter", "9", 4},
       {"GAME", "Level", "0", 1},
+      // A stage beyond the eight is the first, where the game would play it anyway.
+      {"GAME", "Level", "99", 1},
+      {"GAME", "Level", "9", 1},
+      {"GAME", "Level", "8.4", 8},
       {"GAME", "HeroBonus", "-1", 0},
       {"AUDIO", "SFX", "500", 10},
       {"AUDIO", "Music", "-2", 0},
@@ -133,7 +137,6 @@ TEST(SaveStore, ReadsOddValuesAsTheGameCanRunWithThem) {
       {"GAME", "Keys", "\"25\"", 25},
       {"GAME", "Keys", "+7", 7},
       // What the game already knows how to play stays.
-      {"GAME", "Level", "9", 9},
       {"GAME", "HeroWeapon", "7", 7},
       {"GAME", "MageHealth", "11", 11},
       {"GAME", "Gamemode", "0", 0},
@@ -150,14 +153,47 @@ TEST(SaveStore, ReadsOddValuesAsTheGameCanRunWithThem) {
 }
 
 TEST(SaveStore, AStageStartsWhateverTheFileClaims) {
-  SavedGame t(saveFile(
-      "[AUDIO]\nSFX=500\n[GAME]\nGamemode=2\nGamecharacter=9\nHeroHealth=1e9\nHeroSpeed=-3\n"));
+  SavedGame t(
+      saveFile("[AUDIO]\nSFX=500\n[GAME]\nGamemode=2\nGamecharacter=9\nHeroHealth=1e9\nHeroSpeed="
+               "-3\nLevel=99\n"));
   t.enter(Room::rm_game_hd);
   t.wait(2_s);
   EXPECT_EQ(t.game.gamecharacter, Hero::hero);
   EXPECT_EQ(t.the<p_player>().maxhealth, 116);
   EXPECT_GT(t.the<p_player>().sp, 0);
   for (const auto& played : t.platform.speaker.played) EXPECT_LE(played.gain, 1.0);
+  // The stage that is played is the one that is told and heard.
+  EXPECT_EQ(t.game.level, 1);
+  EXPECT_EQ(t.platform.speaker.music, &mus_stage_1);
+  EXPECT_EQ(t.logged("Load Quest"),
+            (AnalyticsEvent::Values{{"Level", 1}, {"Character", static_cast<int>(Hero::hero)}}));
+}
+
+TEST(SaveStore, AnEmptyFileLacksEveryKeyAndIsNoDamage) {
+  for (const std::string_view empty : {"", " \n\r\n\t\n"}) {
+    SCOPED_TRACE(testing::PrintToString(empty));
+    SavedGame t{std::string(empty)};
+    EXPECT_TRUE(t.platform.warnings.empty());
+    EXPECT_FALSE(t.platform.disk.files.contains("Options.ini.damaged"));
+    EXPECT_EQ(t.file(), empty);
+    for (const SaveKey& key : saveKeys()) {
+      // The start-up chooses English in memory.
+      EXPECT_EQ(t.loaded(key.name), key.name == "Lang" ? 1 : key.absent) << key.name;
+    }
+    EXPECT_TRUE(t.platform.fullscreen);
+
+    // The first save writes every key but the debug switch, each section as a whole.
+    t.save();
+    const std::vector<std::string> written = words(t.file());
+    std::vector<std::string> sections;
+    std::ranges::copy_if(written, std::back_inserter(sections),
+                         [](const std::string& word) { return word.front() == '['; });
+    EXPECT_EQ(sections, (std::vector<std::string>{"[GFX]", "[AUDIO]", "[SCORE]", "[GAME]"}));
+    EXPECT_EQ(std::ssize(written), 4 + 98);
+    EXPECT_EQ(t.saved("HeroSpeed"), 6);
+    EXPECT_EQ(t.saved("Fullscreen", "GFX"), 1);
+    EXPECT_EQ(t.saved("Debug", "DEBUG"), std::nullopt);
+  }
 }
 
 TEST(SaveStore, ADamagedFileIsKeptUnderAnotherNameAndANewGameBegins) {

@@ -56,8 +56,7 @@ class RoomWatch final : public Instance {
 
 // What the game makes of a key of the file when it loads it.
 int asRead(const Ini& file, const SaveKey& key) {
-  const double value = std::round(file.number(key.section, key.name).value_or(key.absent));
-  return static_cast<int>(std::clamp<double>(value, key.range.least, key.range.most));
+  return key.loaded(file.number(key.section, key.name));
 }
 
 bool isLock(const SaveKey& key) { return key.name.starts_with("Lock"); }

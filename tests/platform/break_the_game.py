@@ -6,8 +6,9 @@
 killed:       opens the settings and steps the sound volume, which saves at every step, and kills
               the game at a random moment, KILLS times (2 unless told); after each kill
               "Options.ini" holds one of the volumes stepped through and all else that it held.
-bad-saves:    a truncated, a binary, a huge and an absurd "Options.ini" each give a game that plays;
-              one that cannot be read is kept aside as it was, never overwritten.
+bad-saves:    a truncated, a binary, a huge, an absurd and an empty "Options.ini" each give a game
+              that plays; one that cannot be read is kept aside as it was, never overwritten, and
+              an empty one is read as a save without keys.
 read-only:    a save area that cannot be written gives a game that plays and says so, and the save
               in it stays as it was.
 missing-data: without one of its pictures, sounds, fonts or language files the game plays, or says
@@ -239,7 +240,7 @@ def bad_saves(build, scratch):
          contents(lambda text: text.replace(b"Keys=0", b"Keys=1e308")
                   .replace(b"SFX=10", b"SFX=-99999999999").replace(b"Level=1", b"Level=nan")
                   .replace(b"Music=10", b"Music=\"10\"x")), False),
-        ("an empty save", contents(lambda _: b""), True),
+        ("an empty save", contents(lambda _: b""), False),
         ("a folder where the save goes", folder, True),
         ("a save that never ends", endless, True),
     ]
@@ -264,6 +265,7 @@ def bad_saves(build, scratch):
                 check("[GAME]" in options.read_text(), f"after {what} no new save was made")
             else:
                 check("Sanitizer" not in said and "runtime error" not in said, said)
+                check("cannot be read" not in said, f"with {what} the game said:\n{said}")
                 read_ini(options)
             print(f"{what}: plays; {said.strip().splitlines()[-1]}")
         finally:
