@@ -78,6 +78,22 @@ TEST(PauseMenu, ThePadStepsThroughThePlanksAndWrapsAtBothEnds) {
   EXPECT_EQ(t.timesPlayed(snd_menu_move), moves + 4);
 }
 
+TEST(PauseMenu, PadAOnAPlankSoundsBesidesThePlanksOwnClick) {
+  InStage t("", Hero::hero, true);
+  const auto clicks = [&t](int priority) {
+    return std::ranges::count_if(t.platform.speaker.played, [&](const RecordingAudio::Played& p) {
+      return p.sound == &snd_click && p.priority == priority;
+    });
+  };
+  for (int time = 0; time < 2; ++time) {
+    t.openPause();
+    t.tap(PadButton::a);  // on resume
+    ASSERT_FALSE(pauseMenuOpen(t));
+  }
+  EXPECT_EQ(clicks(1), 2);
+  EXPECT_EQ(clicks(0), 2);
+}
+
 TEST(PauseMenu, RestartAndTownTakeNoGoldAndWipeTheAttemptsPoints) {
   for (const bool toTown : {false, true}) {
     SCOPED_TRACE(toTown ? "town" : "restart");
