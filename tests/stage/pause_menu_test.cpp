@@ -80,18 +80,13 @@ TEST(PauseMenu, ThePadStepsThroughThePlanksAndWrapsAtBothEnds) {
 
 TEST(PauseMenu, PadAOnAPlankSoundsBesidesThePlanksOwnClick) {
   InStage t("", Hero::hero, true);
-  const auto clicks = [&t](int priority) {
-    return std::ranges::count_if(t.platform.speaker.played, [&](const RecordingAudio::Played& p) {
-      return p.sound == &snd_click && p.priority == priority;
-    });
-  };
   for (int time = 0; time < 2; ++time) {
     t.openPause();
     t.tap(PadButton::a);  // on resume
     ASSERT_FALSE(pauseMenuOpen(t));
   }
-  EXPECT_EQ(clicks(1), 2);
-  EXPECT_EQ(clicks(0), 2);
+  EXPECT_EQ(t.timesPlayed(snd_click, 1), 2);
+  EXPECT_EQ(t.timesPlayed(snd_click, 0), 2);
 }
 
 TEST(PauseMenu, RestartAndTownTakeNoGoldAndWipeTheAttemptsPoints) {
