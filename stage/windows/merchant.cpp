@@ -38,7 +38,8 @@ void p_btn_merchant::click() {
 
 void p_btn_merchant::draw(Canvas& canvas) {
   Button::draw(canvas);
-  const double maxWidth = 128 * scale;
+  // The bubble's picture is drawn smaller than the others, and its texts may run wider.
+  const double maxWidth = (tid == Ware::bubble ? 256 : 128) * look.scale.x;
   const TextStyle name{.size = 1.65};
   if (sold_out) {
     draw_text_drop_auto(canvas, position + scaled(0, 64), text3, name, maxWidth);
