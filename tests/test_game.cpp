@@ -29,6 +29,13 @@ int TestGame::timesPlayed(const Sound& sound) const {
       std::ranges::count(platform.speaker.played, &sound, &RecordingAudio::Played::sound));
 }
 
+int TestGame::timesPlayed(const Sound& sound, int priority) const {
+  return static_cast<int>(
+      std::ranges::count_if(platform.speaker.played, [&](const RecordingAudio::Played& played) {
+        return played.sound == &sound && played.priority == priority;
+      }));
+}
+
 int TestGame::timesLogged(std::string_view event) const {
   return static_cast<int>(std::ranges::count(platform.events, event, &AnalyticsEvent::name));
 }

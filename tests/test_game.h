@@ -30,6 +30,7 @@ class TestGame : public TestMachine, public Driver {
   const std::string& text(std::string_view key) { return game.texts.localizedString(key); }
 
   int timesPlayed(const Sound& sound) const;
+  int timesPlayed(const Sound& sound, int priority) const;
   int timesLogged(std::string_view event) const;
   // The last event of that name; throws if there is none.
   const AnalyticsEvent::Values& logged(std::string_view event) const;

@@ -90,6 +90,9 @@ void wnd_endstage::awaitPlayer() {
 }
 
 void wnd_endstage::step() {
+  // A pause menu over the scroll holds its patience: the player who paused does not come back to
+  // find the next stage under way.
+  if (game().pause) continueTimer.hold();
   if (!show_continue) return;
   // A pad lost while the window waits leaves it to go on by itself.
   if (!game().padInUse()) return awaitPlayer();

@@ -55,8 +55,7 @@ void objKeyExchange::draw(Canvas& canvas) {
   const double rate = position.y - 75 * scale;
   const auto at = [&](double x) { return Vec2{position.x + x * scale, rate}; };
   draw_text_drop(canvas, at(-90), "1", {});
-  // The key as tall as the gold beside it.
-  canvas.draw(spr_key_sd, at(-60), {.scale = 0.8 * scale});
+  canvas.draw(spr_key_sd, at(-60), {.scale = 0.4 * scale});
   draw_text_drop(canvas, at(-30), "=", {});
   draw_text_drop(canvas, at(20), std::to_string(goldPerKey), {});
   canvas.draw(spr_gold, at(80), {.scale = 0.25 * scale});

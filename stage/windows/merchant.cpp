@@ -38,7 +38,8 @@ void p_btn_merchant::click() {
 
 void p_btn_merchant::draw(Canvas& canvas) {
   Button::draw(canvas);
-  const double maxWidth = 128 * scale;
+  // The bubble's picture is drawn smaller than the others, and its texts may run wider.
+  const double maxWidth = (tid == Ware::bubble ? 256 : 128) * look.scale.x;
   const TextStyle name{.size = 1.65};
   if (sold_out) {
     draw_text_drop_auto(canvas, position + scaled(0, 64), text3, name, maxWidth);
@@ -70,7 +71,7 @@ void obj_merchant_ui::create() {
     tiles[i] = addChoice<p_btn_merchant>({position.x + columns[i] * scale, position.y + 28 * scale},
                                          *this, shelf[i]);
   }
-  addButton<btn_merchant_exit>(position + scaled(380, -90), *this);
+  b7 = addButton<btn_merchant_exit>(position + scaled(380, -90), *this);
   // It shows once the player has found the key exchange by the pad's X.
   b8 = addButton<obj_pause_exchange>(position + scaled(300, -200), [this] { openKeyExchange(); });
   b8->visible = false;
@@ -102,9 +103,7 @@ void obj_merchant_ui::selectOrBuy(p_btn_merchant& tile) {
 void obj_merchant_ui::purchase(p_btn_merchant& tile) {
   Game& live = game();
   p_player* player = find<p_player>();
-  if (!player || live.coins < tile.cost || !isOfUse(tile.tid, live, *player)) {
-    return fxPlay(snd_cancel);
-  }
+  if (!player || live.coins < tile.cost) return fxPlay(snd_cancel);
   live.coins -= tile.cost;
   fxPlay(snd_click);
   const char* event = deliver(tile.tid, live, *player);
@@ -133,8 +132,11 @@ void obj_merchant_ui::step() {
   if (pad.released(PadButton::a) || pad.released(PadButton::start)) padBuy();
   if (!alive()) return;
   if (pad.released(PadButton::b) || pad.released(PadButton::select)) {
+    // As a tap on the way out would, and then the second tap at once.
+    if (b7) b7->click();
     fxPlay(snd_cancel);
-    return destroy();
+    if (alive()) destroy();
+    return;
   }
   if (pad.released(PadButton::x)) openKeyExchange();
 }
@@ -144,7 +146,10 @@ void obj_merchant_ui::padBuy() {
     if (!tile || tile.get() != selection.selected_button()) continue;
     describe(*tile);
     buy = true;
-    return tile->click();
+    tile->click();
+    // Sounds whether it bought, was refused or is sold out.
+    fxPlay(snd_click);
+    return;
   }
 }
 

@@ -72,6 +72,7 @@ class obj_merchant_ui final : public StageWindow {
 
   Picture mui;
   std::array<Ref<p_btn_merchant>, 6> tiles;  // b1 to b6
+  Ref<btn_merchant_exit> b7;
   Ref<obj_pause_exchange> b8;
   Ref<objKeyExchange> exchange;
   Ref<vfx_screenfade> fade;

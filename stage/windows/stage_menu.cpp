@@ -49,7 +49,11 @@ void StageMenu::step() {
     selection.move(direction == Direction::up ? -1 : 1);
   }
   const Pad& pad = game().pad();
-  if (pad.released(PadButton::a)) selection.clickSelected();
+  // The pad's accept always sounds, though the plank's own click is kept to one each half second.
+  if (pad.released(PadButton::a) && selection.selected_button()) {
+    fxPlay(snd_click);
+    selection.clickSelected();
+  }
   if (alive()) readPad(pad);
 }
 

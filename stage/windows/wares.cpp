@@ -174,10 +174,6 @@ Offer offerOf(Ware ware, Game& game) {
   return offer;
 }
 
-bool isOfUse(Ware ware, const Game& game, const p_player& player) {
-  return ware != Ware::potion || game.health < player.maxhealth;
-}
-
 const char* deliver(Ware ware, Game& game, p_player& player) {
   const WareRow& row = rowOf(ware);
   row.give(game, player);

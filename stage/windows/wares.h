@@ -38,8 +38,6 @@ std::array<Ware, 6> shelfOf(Hero hero);
 
 Offer offerOf(Ware ware, Game& game);
 
-// Whether buying it now would change anything: gold is not taken for nothing.
-bool isOfUse(Ware ware, const Game& game, const p_player& player);
 // Gives the hero what was bought; returns the name of the analytics event that tells of it.
 const char* deliver(Ware ware, Game& game, p_player& player);
 

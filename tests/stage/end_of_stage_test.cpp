@@ -4,6 +4,7 @@
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
+#include "stage/windows/pause_menu.h"
 #include "tests/test_game.h"
 
 namespace drel {
@@ -183,11 +184,33 @@ TEST(EndOfStage, WithoutAPadItGoesOnByItselfFiveSecondsLater) {
     t.unplugPad();
     t.tick();
     EXPECT_FALSE(prompts(t));
+    // The lost pad pauses the game, and the scroll waits for the player to come back.
+    ASSERT_EQ(t.game.count<obj_menu_pause>(), 1);
+    t.wait(20_s);
+    ASSERT_TRUE(windowShows(t));
+    t.game.destroyAll<obj_menu_pause>();
     t.tick(patience - 1);
     EXPECT_TRUE(windowShows(t));
     t.tick();
     EXPECT_FALSE(windowShows(t));
   }
+}
+
+TEST(EndOfStage, APauseMenuOverItHoldsItsPatience) {
+  const int patience = (5_s).whole();
+  TestGame t;
+  ASSERT_TRUE(winStage(t, 2));
+  ASSERT_TRUE(waitForFullTally(t));
+  t.tick(patience / 2);
+  t.game.spawn<PauseMenu>({});
+  t.wait(20_s);
+  ASSERT_TRUE(windowShows(t));
+
+  t.game.destroyAll<PauseMenu>();
+  t.tick(patience - patience / 2 - 1);
+  EXPECT_TRUE(windowShows(t));
+  t.tick();
+  EXPECT_FALSE(windowShows(t));
 }
 
 TEST(EndOfStage, TheFoesCountIs999WithoutADirector) {

@@ -168,18 +168,22 @@ TEST(Merchant, ThePadBuysTheChosenWareAtOnceAndStepsRoundTheShelf) {
   EXPECT_EQ(t.the<obj_merchant_ui>().lastselected, Ware::maxhp);
   EXPECT_EQ(t.timesPlayed(snd_menu_move), moves + 4);
 
-  // A sold-out ware is not bought twice; A on the next buys it.
+  // A sold-out ware is not bought twice, though A still sounds; A on the next buys it.
+  const int clicks = t.timesPlayed(snd_click, 1);
   t.tap(PadButton::a);
   EXPECT_EQ(t.game.coins, 875);
+  EXPECT_EQ(t.timesPlayed(snd_click, 1), clicks + 1);
   t.tap(PadButton::right);
   t.tap(PadButton::a);
   EXPECT_EQ(t.game.coins, 675);
   EXPECT_EQ(t.game.stat(Stat::Weapon), 2);
 
   const int cancels = t.timesPlayed(snd_cancel);
+  const int exitClicks = t.timesPlayed(snd_click, 0);
   t.tap(PadButton::b);
   EXPECT_FALSE(shopOpen(t));
   EXPECT_EQ(t.timesPlayed(snd_cancel), cancels + 1);
+  EXPECT_EQ(t.timesPlayed(snd_click, 0), exitClicks + 1);  // the way out's own click
   EXPECT_FALSE(t.game.pause);
   EXPECT_FALSE(t.game.merchant);
 }
@@ -223,19 +227,18 @@ TEST(Merchant, EveryWareChangesTheHeroAndTheSaleIsSaved) {
   }
 }
 
-TEST(Merchant, APotionHealsFullyButIsNotSoldToAHeroInFullHealth) {
-  InStage t("HeroCoins=1000");
-  t.openShop();
-  t.buy(Ware::potion);
-  EXPECT_EQ(t.game.coins, 1000);
-  EXPECT_EQ(t.timesPlayed(snd_cancel), 1);
-  EXPECT_FALSE(t.tile(Ware::potion).sold_out);
-
-  t.game.health = 3;
-  t.click(t.tile(Ware::potion));
-  EXPECT_EQ(t.game.coins, 850);
-  EXPECT_EQ(t.game.health, t.hero().maxhealth);
-  EXPECT_EQ(t.timesLogged("Merchant Buy Potion"), 1);
+TEST(Merchant, APotionHealsFullyAtItsPriceWhateverTheHealth) {
+  for (const int health : {3, 10}) {
+    SCOPED_TRACE(health);
+    InStage t("HeroCoins=1000");
+    t.game.health = health;
+    t.openShop();
+    t.buy(Ware::potion);
+    EXPECT_EQ(t.game.coins, 850);
+    EXPECT_EQ(t.game.health, t.hero().maxhealth);
+    EXPECT_EQ(t.timesLogged("Merchant Buy Potion"), 1);
+    EXPECT_TRUE(t.tile(Ware::potion).sold_out);
+  }
 }
 
 TEST(Merchant, TooLittleGoldIsRefusedAndTheWareStaysOnSale) {

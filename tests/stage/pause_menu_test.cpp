@@ -78,6 +78,17 @@ TEST(PauseMenu, ThePadStepsThroughThePlanksAndWrapsAtBothEnds) {
   EXPECT_EQ(t.timesPlayed(snd_menu_move), moves + 4);
 }
 
+TEST(PauseMenu, PadAOnAPlankSoundsBesidesThePlanksOwnClick) {
+  InStage t("", Hero::hero, true);
+  for (int time = 0; time < 2; ++time) {
+    t.openPause();
+    t.tap(PadButton::a);  // on resume
+    ASSERT_FALSE(pauseMenuOpen(t));
+  }
+  EXPECT_EQ(t.timesPlayed(snd_click, 1), 2);
+  EXPECT_EQ(t.timesPlayed(snd_click, 0), 2);
+}
+
 TEST(PauseMenu, RestartAndTownTakeNoGoldAndWipeTheAttemptsPoints) {
   for (const bool toTown : {false, true}) {
     SCOPED_TRACE(toTown ? "town" : "restart");
