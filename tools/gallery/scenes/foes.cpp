@@ -6,7 +6,6 @@
 #include "foes/spawners/spawners.h"
 #include "stage/director.h"
 #include "stage/player.h"
-#include "stage/windows/how_to_play.h"
 #include "tools/gallery/scene.h"
 
 namespace drel {
@@ -15,28 +14,22 @@ namespace {
 // Lets the stage run with the hero's hearts kept full.
 void play(Scene& scene, Frames time) {
   for (int left = time.whole(); left > 0; --left) {
-    if (const auto* hero = scene.game.find<p_player>()) scene.game.health = hero->maxhealth;
+    scene.heal();
     scene.tick();
   }
-}
-
-// Stage 1 opens on the how-to-play card, which the player clicks away.
-void enterStage(Scene& scene, int stage) {
-  scene.enterStage(stage);
-  if (scene.game.find<objHowToPlay>()) scene.click<btn_pop_back>();
 }
 
 // The first waves of a stage coming in, against its first backdrop.
 template <int stage>
 void firstWave(Scene& scene) {
-  enterStage(scene, stage);
+  scene.enterStageToPlay(stage);
   play(scene, 9_s);
   scene.shoot("first_wave_" + std::to_string(stage));
 }
 
 // A stage with the director's own waves called off, and the fight banner gone.
 void quietStage(Scene& scene, int stage) {
-  enterStage(scene, stage);
+  scene.enterStageToPlay(stage);
   scene.waitFor<p_spawner>(5_s);
   scene.the<p_mobboss>().stopTimers();
   scene.game.destroyAll<p_spawner>();
@@ -113,9 +106,10 @@ void flyersAndFire(Scene& scene) {
 }  // namespace
 
 Scripts foeScripts() {
-  return {firstWave<1>, firstWave<2>,     firstWave<3>,     firstWave<4>,    firstWave<5>,
-          firstWave<6>, firstWave<7>,     firstWave<8>,     walkers<1>,      walkers<6>,
-          walkers<8>,   flyersAndFire<1>, flyersAndFire<6>, flyersAndFire<4>};
+  return {firstWave<1>,     firstWave<2>,     firstWave<3>,     firstWave<4>,
+          firstWave<5>,     firstWave<6>,     firstWave<7>,     firstWave<8>,
+          walkers<1>,       walkers<6>,       walkers<8>,       flyersAndFire<1>,
+          flyersAndFire<6>, flyersAndFire<4>, flyersAndFire<3>, flyersAndFire<8>};
 }
 
 }  // namespace drel
