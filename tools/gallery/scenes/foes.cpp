@@ -38,12 +38,14 @@ void quietStage(Scene& scene, int stage) {
 }
 
 // Stops each foe where it stands, so that a row of them can be judged against the floor line and
-// the backdrop. They still rise, fall and land as they would.
+// the backdrop. They still rise, fall and land as they would. At the end they may be hit again, so
+// that none shows the flicker of a foe that has just been struck.
 void holdStill(Scene& scene, Frames time) {
   for (int left = time.whole(); left > 0; --left) {
     for (p_bads& foe : scene.game.all<p_bads>()) foe.canhit = foe.canhit && foe.dying();
     scene.tick();
   }
+  for (p_bads& foe : scene.game.all<p_bads>()) foe.canhit = !foe.dying();
 }
 
 template <class Monster>
