@@ -1,5 +1,7 @@
 #include "framework/game.h"
 
+#include <algorithm>
+
 #include "framework/assets.h"
 #include "framework/curtain.h"
 #include "framework/game_controller.h"
@@ -72,6 +74,12 @@ void Game::setLanguage(const Language& language) {
 void Game::scp_font_setup() {
   font.reset();
   font = platform.video().loadFont(texts.language().fontFile, fontSize);
+}
+
+void Game::fxPlayOnceATick(const Sound& sound, int priority) {
+  if (std::ranges::find(soundsThisTick_, &sound) != soundsThisTick_.end()) return;
+  soundsThisTick_.push_back(&sound);
+  fxPlay(sound, priority);
 }
 
 void Game::fxPlay(const Sound& sound, int priority) {

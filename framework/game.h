@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/choices.h"
 #include "framework/counter.h"
 #include "framework/device.h"
@@ -44,6 +46,9 @@ class Game final : public World {
   void scp_font_setup();
 
   void fxPlay(const Sound& sound, int priority);
+  // The same, but started at most once a tick: loot comes by the dozen, and the same sound many
+  // times at once would only be louder, so that a chest's spray of coins would distort the mix.
+  void fxPlayOnceATick(const Sound& sound, int priority);
   void logEvent(std::string name, AnalyticsEvent::Values values = {});
 
   bool padInUse() const { return gp != noPad; }
@@ -86,9 +91,13 @@ class Game final : public World {
   Room trans_room_goto = Room::rm_init;
 
  private:
-  void afterTick() override { save.flush(); }
+  void afterTick() override {
+    save.flush();
+    soundsThisTick_.clear();
+  }
 
   RoomBuilder buildRoom_;
+  std::vector<const Sound*> soundsThisTick_;
   Room room_ = Room::rm_init;
 };
 

@@ -48,13 +48,13 @@ void Pickup::collectLoot(p_player& hero) {
   switch (kind.t) {
     case PickupKind::gold:
       game().coins += amount;
-      fxPlay(snd_coin, 0);
+      game().fxPlayOnceATick(snd_coin, 0);
       announce("+ " + std::to_string(amount), colours::yellow);
       send(&_achController::report, Deed::gold, amount);
       break;
     case PickupKind::points:
       game().points += amount;
-      fxPlay(snd_gem, 0);
+      game().fxPlayOnceATick(snd_gem, 0);
       announce("+ " + std::to_string(amount), colours::white);
       break;
     case PickupKind::heal:
@@ -64,7 +64,7 @@ void Pickup::collectLoot(p_player& hero) {
       break;
     case PickupKind::key:
       game().keys += 1;
-      fxPlay(snd_key);
+      game().fxPlayOnceATick(snd_key, 1);
       game().logEvent("Collected Key in Gameplay");
       announce("+1 " + localizedString("key"), colours::orange).spr = &spr_key_sd;
       break;

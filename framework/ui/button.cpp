@@ -29,8 +29,10 @@ void Button::draw(Canvas& canvas) {
 }
 
 void Button::drawPointer(Canvas& canvas) const {
-  if (selected) canvas.draw(spr_pointer_small_sd, position - Vec2{drawnSize().x * 0.45, 0}, look);
+  if (selected) canvas.draw(spr_pointer_small_sd, pointerPlace(), look);
 }
+
+Vec2 Button::pointerPlace() const { return position - Vec2{drawnSize().x * 0.45, 0}; }
 
 void Button::drawPlate(Canvas& canvas) const {
   if (game().padInUse()) return;
@@ -53,10 +55,17 @@ void p_menu_button::draw(Canvas& canvas) {
   Button::draw(canvas);
   if (pictureless) return;
   if (vine >= 1 && vine <= std::ssize(vines)) canvas.draw(*vines[vine - 1], position, look);
-  draw_text_drop_auto(canvas, position, text, {colours::darkGrey, color, font_scale, look.alpha},
-                      drawnSize().x - 40 * scale);
+  // The label keeps clear of the pointer, so that it does not shift as the selection moves.
+  const double pointerEnd = pointerPlace().x + spr_pointer_small_sd.bounds().right * scale;
+  draw_text_drop_between(canvas, position, text, {colours::darkGrey, color, font_scale, look.alpha},
+                         std::max(position.x - labelMargin(), pointerEnd + 6 * scale),
+                         position.x + labelReach());
   drawPointer(canvas);
 }
+
+double p_menu_button::labelMargin() const { return drawnSize().x / 2 - 20 * scale; }
+
+double p_menu_button::labelReach() const { return labelMargin(); }
 
 void p_fadebutton::create() {
   p_menu_button::create();

@@ -37,6 +37,7 @@ class Button : public Object {
   bool takeSoundTurn();
   // The pointer at its left edge, if it is the gamepad's selection.
   void drawPointer(Canvas& canvas) const;
+  Vec2 pointerPlace() const;
 
  private:
   void drawPlate(Canvas& canvas) const;
@@ -54,6 +55,10 @@ class p_menu_button : public Button {
  protected:
   void create() override;
   void draw(Canvas& canvas) override;
+  // How far right of the middle the label may reach; a switch on the plank's end keeps it shorter.
+  virtual double labelReach() const;
+  // How far from the middle a label may reach at either end of the plank.
+  double labelMargin() const;
 };
 
 // A button that fades in.

@@ -19,5 +19,9 @@ void draw_text_drop(Canvas& canvas, Vec2 at, std::string_view text, const TextSt
 // The same, shrunk if it would be wider than `maxWidth`.
 void draw_text_drop_auto(Canvas& canvas, Vec2 at, std::string_view text, TextStyle style,
                          double maxWidth);
+// The same, centred, kept between the x positions `left` and `right`: on `at` where it fits there,
+// moved no further than it must be where it does not, and shrunk only if the room is too narrow.
+void draw_text_drop_between(Canvas& canvas, Vec2 at, std::string_view text, TextStyle style,
+                            double left, double right);
 
 }  // namespace drel

@@ -12,6 +12,11 @@ namespace {
 constexpr Vec2 indicatorPlace = scaled(105, 5);
 constexpr double numberSize = 1.35;
 
+// A label ends this short of the switch or the dial.
+double reachLeftOf(const Sprite& indicator) {
+  return indicatorPlace.x + (indicator.bounds().left - 8) * scale;
+}
+
 }  // namespace
 
 void SettingsPlank::create() {
@@ -39,6 +44,8 @@ void btn_FS::draw(Canvas& canvas) {
   SettingsPlank::draw(canvas);
   canvas.draw(state ? sprOn : sprOff, position + indicatorPlace, {.scale = scale});
 }
+
+double btn_FS::labelReach() const { return reachLeftOf(sprOn); }
 
 void VolumeButton::create() {
   SettingsPlank::create();
@@ -70,6 +77,8 @@ void VolumeButton::draw(Canvas& canvas) {
   draw_text_drop(canvas, position + indicatorPlace + dialMiddle, std::to_string(state),
                  {.shadow = colours::orange, .colour = colours::black, .size = numberSize});
 }
+
+double VolumeButton::labelReach() const { return reachLeftOf(sprOnBlank); }
 
 void btn_Sound::silence() const { game().platform.audio().stopAllSounds(); }
 

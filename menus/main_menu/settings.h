@@ -28,6 +28,7 @@ class btn_FS final : public SettingsPlank {
  private:
   void create() override;
   void draw(Canvas& canvas) override;
+  double labelReach() const override;
 };
 
 // Steps a volume from 0 to 10 and round to 0, which silences it; each step is saved at once.
@@ -48,6 +49,7 @@ class VolumeButton : public SettingsPlank {
 
  private:
   void draw(Canvas& canvas) override;
+  double labelReach() const override;
 };
 
 // The volume of the sound effects.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 
 namespace drel {
 namespace {
@@ -27,6 +28,9 @@ char32_t takeCharacter(std::string_view& text) {
 Typeface* SdlFont::faceFor(char32_t character, Typeface* previous) const {
   // A space is as wide as the words around it need: a narrow one would run Korean words together.
   if (character == U' ' && previous && previous->has(character)) return previous;
+  // A mark after an East Asian letter takes its weight: the narrow face's bold one stands out.
+  const bool mark = character < 0x80 && std::ispunct(static_cast<int>(character)) != 0;
+  if (mark && previous && previous->isEastAsian() && previous->has(character)) return previous;
   const auto found =
       std::ranges::find_if(faces_, [&](const Typeface* face) { return face->has(character); });
   return found == faces_.end() ? nullptr : *found;

@@ -8,7 +8,7 @@
 namespace drel {
 
 // Sets each character in the first of its typefaces that has it; a space in that of the letter
-// before it.
+// before it, and a mark of punctuation in that of an East Asian letter before it.
 class SdlFont final : public Font {
  public:
   // Lengths are in ems.

@@ -52,8 +52,9 @@ void btn_lvlup::draw(Canvas& canvas) {
   if (sn <= 0 || sn >= 0.25) snd = -snd;
   canvas.draw(*sprite, position, look.scaled(1 + sn));
   sparkle(colours::orange, position, scaled(64, 64));
-  draw_text_drop_auto(canvas, position + scaled(0, 40), localizedString("levelup"), {.size = 2.25},
-                      drawnSize().x);
+  // On the ribbon's face, between its folds, and no taller than the ribbon.
+  draw_text_drop_auto(canvas, position + scaled(0, 40), localizedString("levelup"), {.size = 1.85},
+                      drawnSize().x * 0.7);
   canvas.draw(spr_gs_y, position - scaled(0, 20));
 }
 

@@ -1,5 +1,7 @@
 #include "stage/windows/merchant.h"
 
+#include <algorithm>
+
 #include "framework/effects/screen_effects.h"
 #include "framework/ui/text.h"
 #include "stage/player.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr std::array<double, 6> columns{-410, -255, -90, 90, 255, 410};
 
 constexpr Scale pictureScale{1.125, 0.95};
+
+// How far a name or price may reach from its tile, and how near the window's edge, whose inner
+// border stands 470 from the shop's centre.
+constexpr double slotReach = 64;
+constexpr double shelfEnd = 458;
 
 }  // namespace
 
@@ -38,16 +45,26 @@ void p_btn_merchant::click() {
 
 void p_btn_merchant::draw(Canvas& canvas) {
   Button::draw(canvas);
+  // The slot under the tile, moved in from the window's edge where the end tiles would meet it.
+  const obj_merchant_ui* shop = shop_.get();
+  const double centre = shop ? shop->position.x : position.x;
   // The bubble's picture is drawn smaller than the others, and its texts may run wider.
-  const double maxWidth = (tid == Ware::bubble ? 256 : 128) * look.scale.x;
+  const double reach = (tid == Ware::bubble ? 2 * slotReach : slotReach) * look.scale.x;
+  double left = position.x - reach;
+  double right = position.x + reach;
+  const double inward = std::max(0.0, right - (centre + shelfEnd * scale)) -
+                        std::max(0.0, (centre - shelfEnd * scale) - left);
+  left -= inward;
+  right -= inward;
+  const auto write = [&](Vec2 at, const std::string& line, const TextStyle& style) {
+    draw_text_drop_between(canvas, at, line, style, left, right);
+  };
   const TextStyle name{.size = 1.65};
   if (sold_out) {
-    draw_text_drop_auto(canvas, position + scaled(0, 64), text3, name, maxWidth);
+    write(position + scaled(0, 64), text3, name);
   } else {
-    draw_text_drop_auto(canvas, position + scaled(0, 64), text, name, maxWidth);
-    if (cost > 0) {
-      draw_text_drop_auto(canvas, position + scaled(0, 96), text2, {.size = 1.25}, maxWidth);
-    }
+    write(position + scaled(0, 64), text, name);
+    if (cost > 0) write(position + scaled(0, 96), text2, {.size = 1.25});
   }
   if (shop_ && shop_->lastselected == tid) canvas.draw(spr_m_selected, position, {.scale = scale});
 }

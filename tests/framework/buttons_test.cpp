@@ -35,6 +35,11 @@ class ButtonRoom : public TestGame {
     return static_cast<int>(
         std::ranges::count(platform.screen.lines, text, &RecordingVideo::DrawnLine::text));
   }
+  // A label's face, which is drawn over its shadow.
+  const RecordingVideo::DrawnLine& face(std::string_view text) const {
+    const auto& lines = platform.screen.lines;
+    return *std::ranges::find(lines.rbegin(), lines.rend(), text, &RecordingVideo::DrawnLine::text);
+  }
   const RecordingVideo::DrawnSprite& drawn(const Sprite& sprite) const {
     return *std::ranges::find(platform.screen.sprites, &sprite,
                               &RecordingVideo::DrawnSprite::sprite);
@@ -106,18 +111,29 @@ TEST(MenuButton, DrawsTheOrnamentOfItsVineAndThePointerOnlyWhenSelected) {
   }
 }
 
-TEST(MenuButton, ShrinksALongLabelToItsPlank) {
+// A label that fits stays in the middle of its plank. A longer one is shrunk to the room between
+// the pointer, which must not cover it, and the plank's right end.
+TEST(MenuButton, FitsALongLabelBetweenThePointerAndThePlanksEnd) {
   ButtonRoom t;
   auto& button = t.game.spawn<CountingButton>({1000, 700});
+  button.text = "Play";
+  button.selected = true;
+  t.tick();
+  EXPECT_DOUBLE_EQ(t.face("Play").at.x, t.drawn(spr_button_hd).at.x);
+
   const std::string label(30, 'w');  // 720 wide at its size, in room units
   button.text = label;
-  button.font_scale = 1;
   t.tick();
-  const double plank = spr_button_hd.size.x * scale - 40 * scale;
-  const double zoom = screenSize.x / roomW;
-  const auto& line =
-      *std::ranges::find(t.platform.screen.lines, label, &RecordingVideo::DrawnLine::text);
-  EXPECT_DOUBLE_EQ(line.look.scale.x, zoom * plank / 720);
+  const auto& line = t.face(label);
+  const double width = 720 * line.look.scale.x;  // on the screen, as are the rest
+  const auto& plank = t.drawn(spr_button_hd);
+  const auto& pointer = t.drawn(spr_pointer_small_sd);
+  const double plankEnd = plank.at.x + spr_button_hd.bounds().right * plank.look.scale.x;
+  const double pointerEnd =
+      pointer.at.x + spr_pointer_small_sd.bounds().right * pointer.look.scale.x;
+  EXPECT_GT(line.at.x - width / 2, pointerEnd);
+  EXPECT_LT(line.at.x + width / 2, plankEnd);
+  EXPECT_GT(width, 0.8 * (plankEnd - pointerEnd));  // shrunk no more than it must be
 }
 
 TEST(FadeButton, ComesInOverSevenFramesWholeAndAlike) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "framework/texts.h"
 #include "menus/main_menu/about.h"
 #include "menus/main_menu/languages.h"
 #include "menus/main_menu/main_buttons.h"
@@ -56,6 +58,40 @@ TEST(Settings, TheFullScreenSwitchIsOnlyOnADesktop) {
     EXPECT_EQ(planks(t), c.desktop ? desktop : handheld);
     EXPECT_EQ(selectedLabel(t), c.desktop ? text("windowed") : text("sound"));
     EXPECT_EQ(t.timesLogged("Open Settings"), 1);
+  }
+}
+
+// However long its word, the label of a plank with a switch or a dial ends short of it.
+TEST(Settings, NoLabelReachesItsSwitchOrDialInAnyLanguage) {
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.code);
+    TestGame t;
+    openSettings(t, [&t, &language] {
+      t.game.setLanguage(language);
+      t.game.fx = 4;
+      t.game.music = 0;
+    });
+    t.tick();
+    const auto& drawn = t.platform.screen;
+    for (const SettingsPlank* plank : std::initializer_list<const SettingsPlank*>{
+             &t.the<btn_FS>(), &t.the<btn_Sound>(), &t.the<btn_Music>()}) {
+      SCOPED_TRACE(plank->text);
+      const auto face = std::ranges::find(drawn.lines.rbegin(), drawn.lines.rend(), plank->text,
+                                          &RecordingVideo::DrawnLine::text);
+      ASSERT_NE(face, drawn.lines.rend());
+      // The headless font gives each character half the font's size.
+      const auto starts = std::ranges::count_if(
+          plank->text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
+      const double width = static_cast<double>(starts) * fontSize / 2 * face->look.scale.x;
+      const auto indicator = std::ranges::min_element(drawn.sprites, {}, [&](const auto& one) {
+        const bool isOne =
+            one.sprite == &sprOn || one.sprite == &sprOff || one.sprite == &sprOnBlank;
+        return isOne ? std::abs(one.at.y - face->at.y) : 1e9;
+      });
+      const double indicatorStart =
+          indicator->at.x + indicator->sprite->bounds().left * indicator->look.scale.x;
+      EXPECT_LT(face->at.x + width / 2, indicatorStart);
+    }
   }
 }
 

@@ -63,6 +63,11 @@ TEST_F(Fonts, TakeEachCharacterFromTheFirstTypefaceThatHasIt) {
       }
     }
     EXPECT_TRUE(letters[10].face->isEastAsian());
+    // A mark after an East Asian letter is drawn in its face; after a digit, in the narrow one.
+    const auto marks = load(file).layOut("업! 3!").letters;
+    ASSERT_EQ(marks.size(), 5);
+    EXPECT_TRUE(marks[1].face->isEastAsian());
+    EXPECT_FALSE(marks[4].face->isEastAsian());
   }
 }
 

@@ -60,6 +60,26 @@ TEST(LootCollected, TheComboRaisesWhatEachKindGives) {
   }
 }
 
+// A heap gathered at once counts in full but clinks once a kind, or the clinks would sum to a
+// peak that distorts the mix; the next tick's coin is heard again.
+TEST(LootCollected, AHeapGatheredAtOnceCountsWhollyAndClinksOnce) {
+  Loot t;
+  for (int i = 0; i < 12; ++i) {
+    t.drop("obj_gold_coin", t.hero().position);
+    t.drop("obj_gem_1", t.hero().position);
+    t.drop("obj_gift", t.hero().position);
+  }
+  t.pass(1_frames);
+  EXPECT_EQ(t.game.count<Pickup>(), 0);
+  EXPECT_EQ(t.game.keys, 12);
+  EXPECT_EQ(t.timesPlayed(snd_coin), 1);
+  EXPECT_EQ(t.timesPlayed(snd_gem), 1);
+  EXPECT_EQ(t.timesPlayed(snd_key), 1);
+  t.drop("obj_gold_coin", t.hero().position);
+  t.pass(1_frames);
+  EXPECT_EQ(t.timesPlayed(snd_coin), 2);
+}
+
 TEST(LootCollected, APotionHealsItsRaisedAmountUpToTheMaximum) {
   struct Case {
     int combo;

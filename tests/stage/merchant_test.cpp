@@ -1,5 +1,10 @@
 #include "stage/windows/merchant.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/texts.h"
 #include "stage/windows/key_exchange.h"
 #include "stage/windows/stage_menu.h"
 #include "tests/stage/window_hands.h"
@@ -105,6 +110,38 @@ TEST(Merchant, TheShopHoldsTheFightAndShowsTheMaxHealthTileToBeginWith) {
   t.game.showLVLup = true;
   t.tap(Key::shift);
   EXPECT_EQ(t.game.count<obj_merchant_ui>(), 1);
+}
+
+// However long the names, each keeps to its slot: clear of its neighbours, and the end tiles'
+// clear of the window's brass border, which stands 470 from the shop's middle.
+TEST(Merchant, LongNamesKeepToTheirSlotsAndOffTheWindowsBorder) {
+  InStage t("HeroCoins=1000");
+  t.openShop();
+  ASSERT_TRUE(shopOpen(t));
+  std::vector<p_btn_merchant*> shelf;
+  for (p_btn_merchant& tile : t.game.all<p_btn_merchant>()) {
+    if (tile.tid == Ware::exit) continue;
+    tile.text = std::string(12 + shelf.size(), 'w');
+    shelf.push_back(&tile);
+  }
+  ASSERT_EQ(shelf.size(), 6u);
+  std::ranges::sort(shelf, {}, [](const p_btn_merchant* tile) { return tile->position.x; });
+  t.tick();
+  const double zoom = screenSize.x / roomW;
+  const double middle = t.the<obj_merchant_ui>().position.x * zoom - t.game.view.left * zoom;
+  const double border = 470 * scale * zoom;
+  double lastEnd = middle - border;
+  for (const p_btn_merchant* tile : shelf) {
+    SCOPED_TRACE(tile->text);
+    const auto& lines = t.platform.screen.lines;
+    const auto name = std::ranges::find(lines.rbegin(), lines.rend(), tile->text,
+                                        &RecordingVideo::DrawnLine::text);
+    ASSERT_NE(name, lines.rend());
+    const double half = static_cast<double>(tile->text.size()) * fontSize / 4 * name->look.scale.x;
+    EXPECT_GT(name->at.x - half, lastEnd + 8 * zoom);
+    lastEnd = name->at.x + half;
+  }
+  EXPECT_LT(lastEnd, middle + border - 8 * zoom);
 }
 
 TEST(Merchant, TheFirstTapTellsWhatAWareIsAndTheNextBuysIt) {

@@ -20,6 +20,12 @@ class Scene final : public Driver {
   void shoot(const std::string& name);
   // Changes to the language of "<code>.ini". Call it before opening what is to be shown.
   void speak(std::string_view code);
+  // Enters a stage and clicks away its how-to-play card, as a player does before the fight.
+  void enterStageToPlay(int stage, Hero hero = Hero::hero);
+  // Clicks away the how-to-play card, if it is up, and waits until it has gone.
+  void dismissHowToPlay();
+  // Fills the hero's hearts again, so that no shot ends in a game over.
+  void heal();
 
   HeadlessPlatform& host;
 

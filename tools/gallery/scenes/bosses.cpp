@@ -1,10 +1,8 @@
 #include "foes/foe.h"
 #include "foes/spawner.h"
-#include "framework/ui/button.h"
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
-#include "stage/windows/how_to_play.h"
 #include "tools/driver/bot.h"
 #include "tools/gallery/scene.h"
 
@@ -14,17 +12,12 @@ namespace {
 // The bot at play in a stage or the arena, its hero never running out of health.
 class Fight {
  public:
-  explicit Fight(Scene& scene) : scene_(scene) {
-    if (!scene.game.find<objHowToPlay>()) return;
-    scene.click<btn_pop_back>();
-    scene.waitUntil([&] { return scene.game.find<objHowToPlay>() == nullptr; }, 2_s);
-  }
+  explicit Fight(Scene& scene) : scene_(scene) { scene.dismissHowToPlay(); }
 
   void playUntil(const std::function<bool()>& condition, Frames limit) {
     bot_.playUntil(
         [&] {
-          Game& game = scene_.game;
-          if (game.health <= 4) game.health = scene_.the<p_player>().maxhealth;
+          scene_.heal();
           return condition();
         },
         limit);

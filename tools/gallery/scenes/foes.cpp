@@ -6,7 +6,6 @@
 #include "foes/spawners/spawners.h"
 #include "stage/director.h"
 #include "stage/player.h"
-#include "stage/windows/how_to_play.h"
 #include "tools/gallery/scene.h"
 
 namespace drel {
@@ -15,28 +14,22 @@ namespace {
 // Lets the stage run with the hero's hearts kept full.
 void play(Scene& scene, Frames time) {
   for (int left = time.whole(); left > 0; --left) {
-    if (const auto* hero = scene.game.find<p_player>()) scene.game.health = hero->maxhealth;
+    scene.heal();
     scene.tick();
   }
-}
-
-// Stage 1 opens on the how-to-play card, which the player clicks away.
-void enterStage(Scene& scene, int stage) {
-  scene.enterStage(stage);
-  if (scene.game.find<objHowToPlay>()) scene.click<btn_pop_back>();
 }
 
 // The first waves of a stage coming in, against its first backdrop.
 template <int stage>
 void firstWave(Scene& scene) {
-  enterStage(scene, stage);
+  scene.enterStageToPlay(stage);
   play(scene, 9_s);
   scene.shoot("first_wave_" + std::to_string(stage));
 }
 
 // A stage with the director's own waves called off, and the fight banner gone.
 void quietStage(Scene& scene, int stage) {
-  enterStage(scene, stage);
+  scene.enterStageToPlay(stage);
   scene.waitFor<p_spawner>(5_s);
   scene.the<p_mobboss>().stopTimers();
   scene.game.destroyAll<p_spawner>();
@@ -45,12 +38,14 @@ void quietStage(Scene& scene, int stage) {
 }
 
 // Stops each foe where it stands, so that a row of them can be judged against the floor line and
-// the backdrop. They still rise, fall and land as they would.
+// the backdrop. They still rise, fall and land as they would. At the end they may be hit again, so
+// that none shows the flicker of a foe that has just been struck.
 void holdStill(Scene& scene, Frames time) {
   for (int left = time.whole(); left > 0; --left) {
     for (p_bads& foe : scene.game.all<p_bads>()) foe.canhit = foe.canhit && foe.dying();
     scene.tick();
   }
+  for (p_bads& foe : scene.game.all<p_bads>()) foe.canhit = !foe.dying();
 }
 
 template <class Monster>
@@ -113,9 +108,10 @@ void flyersAndFire(Scene& scene) {
 }  // namespace
 
 Scripts foeScripts() {
-  return {firstWave<1>, firstWave<2>,     firstWave<3>,     firstWave<4>,    firstWave<5>,
-          firstWave<6>, firstWave<7>,     firstWave<8>,     walkers<1>,      walkers<6>,
-          walkers<8>,   flyersAndFire<1>, flyersAndFire<6>, flyersAndFire<4>};
+  return {firstWave<1>,     firstWave<2>,     firstWave<3>,     firstWave<4>,
+          firstWave<5>,     firstWave<6>,     firstWave<7>,     firstWave<8>,
+          walkers<1>,       walkers<6>,       walkers<8>,       flyersAndFire<1>,
+          flyersAndFire<6>, flyersAndFire<4>, flyersAndFire<3>, flyersAndFire<8>};
 }
 
 }  // namespace drel

@@ -1,10 +1,8 @@
 #include "foes/foe.h"
 #include "framework/game_controller.h"
-#include "framework/ui/button.h"
 #include "stage/heroes/ninja.h"
 #include "stage/heroes/spells.h"
 #include "stage/player.h"
-#include "stage/windows/how_to_play.h"
 #include "tools/driver/bot.h"
 #include "tools/gallery/scene.h"
 
@@ -30,11 +28,7 @@ void fight(Scene& scene, Hero hero, int stage, int weapon, int bonus, InAction i
   scene.waitFor<_mgc>();
   scene.game.save.scp_updateOption(heroOption(hero, Stat::Weapon), weapon);
   scene.game.save.scp_updateOption(heroOption(hero, Stat::Bonus), bonus);
-  scene.enterStage(stage, hero);
-  if (scene.game.find<objHowToPlay>()) {
-    scene.click<btn_pop_back>();
-    scene.waitUntil([&] { return scene.game.find<objHowToPlay>() == nullptr; });
-  }
+  scene.enterStageToPlay(stage, hero);
   Bot bot(scene);
   const auto foesInView = [&] {
     int count = 0;
@@ -45,7 +39,7 @@ void fight(Scene& scene, Hero hero, int stage, int weapon, int bonus, InAction i
   };
   bot.playUntil(
       [&] {
-        if (scene.game.health < 4) scene.game.health = scene.the<p_player>().maxhealth;
+        scene.heal();
         return foesInView() >= 2 && inAction();
       },
       60_s);

@@ -1,9 +1,11 @@
 #include <stdexcept>
+#include <string>
 
 #include "foes/loot/boss_chest.h"
 #include "foes/loot/pickup.h"
 #include "foes/spawner.h"
 #include "framework/effects/screen_effects.h"
+#include "framework/texts.h"
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"
@@ -45,13 +47,15 @@ void swordsman(Scene& scene) {
   scene.shoot("swordsman");
 }
 
-// The longest word on the level-up badge must still fit it.
-void badgeInRussian(Scene& scene) {
-  scene.speak("ru");
-  scene.enterStage(2);
-  scene.game.showLVLup = true;
-  scene.wait(1_s);
-  scene.shoot("badge_ru");
+// The level-up badge in every language, whose word must fit it.
+void badges(Scene& scene) {
+  for (const Language& language : languages) {
+    scene.speak(language.code);
+    scene.enterStage(2);
+    scene.game.showLVLup = true;
+    scene.wait(1_s);
+    scene.shoot("badge_" + std::string(language.code));
+  }
 }
 
 void bossChest(Scene& scene) {
@@ -115,8 +119,7 @@ void stageComplete(Scene& scene) {
 }  // namespace
 
 Scripts stageScripts() {
-  return {opening,     swordsman, badgeInRussian, bossChest,
-          fightBanner, goSign,    bossWarning,    stageComplete};
+  return {opening, swordsman, badges, bossChest, fightBanner, goSign, bossWarning, stageComplete};
 }
 
 }  // namespace drel
