@@ -28,11 +28,13 @@ void openKeyExchange(Game& game) {
 }
 
 // In the town a row has no way back of its own: its close button, which reads pad B, closes all
-// that the town has open. It writes no prompt, for the row writes its own.
+// that the town has open. It writes no prompt, for the row writes its own, and its plate for the
+// mouse names the way as that prompt does.
 void closeByTheTown(Game& game, obj_cm_switch& row) {
-  row.addButton<btn_pop_back>(roomCentre + scaled(400, 320),
-                              [&game] { game.send(&_townController::closeAllPopups); })
-      .hidePrompt();
+  auto& close = row.addButton<btn_pop_back>(
+      roomCentre + scaled(400, 320), [&game] { game.send(&_townController::closeAllPopups); });
+  close.hidePrompt();
+  close.text = game.texts.localizedString("back");
 }
 
 void openModeRow(Game& game) {
