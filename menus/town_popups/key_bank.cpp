@@ -34,7 +34,9 @@ void p_bankbutton::create() {
 
 void p_bankbutton::click() {
   p_menu_button::click();
-  const bool granted = find<_mgc>() != nullptr;
+  // The gold goes only for a pack that is granted whole: the key count stops at its most.
+  const bool granted = find<_mgc>() != nullptr &&
+                       game().keys + _mgc::keysInPack(pack.keypack_index) <= Counter::most;
   if (game().coins >= pack.gcost && granted) {
     game().coins -= pack.gcost;
     send(&_mgc::grantKeyPack, pack.keypack_index);
