@@ -29,23 +29,12 @@ class p_questbutton final : public p_menu_button {
 // The tavern's quest board: the ten records as quests, two rows of five, with the title and the
 // goal of the one shown.
 class quest_popup final : public p_town_popup {
- public:
-  // The quest shown, counted from 1.
-  int selected = 1;
-
-  void show(int tid);
-
  private:
   void create() override;
   void draw(Canvas& canvas) override;
+  void refreshDetails() override;
 
-  void refreshDetails();
-
-  std::string title;
-  std::string text;
-  std::string text2;
   std::array<Ref<p_questbutton>, recordCount> buttons;
-  Ref<objPointerSmall> point;
   Picture picture_;
 };
 

@@ -45,28 +45,18 @@ class p_hirebutton final : public p_menu_button {
   Picture picture_;
 };
 
-// Hires the hero that was shown when it was clicked, a quarter second later.
-class objInnBuy final : public DelayedButton {
+// Hires the hero that was shown at its click, a quarter second later.
+class objInnBuy final : public PopupAction {
  public:
   explicit objInnBuy(inn_popup& popup);
 
-  void click() override;
-
  private:
-  void create() override;
-  void act() override;
-
-  Ref<inn_popup> popup_;
-  int chosen = 1;
+  void actOn(p_town_popup& popup, int chosen) override;
 };
 
 // The guild's hire popup: keys hire the ninja, the mage and the dragon, who stay hired.
 class inn_popup final : public p_town_popup {
  public:
-  // The hero shown, counted from 1.
-  int selected = 1;
-
-  void show(int tid);
   void buySelected(int tid);
   // A click on the buy button.
   void navigateAccept() override;
@@ -75,14 +65,10 @@ class inn_popup final : public p_town_popup {
   void create() override;
   void draw(Canvas& canvas) override;
 
-  void refreshDetails();
+  void refreshDetails() override;
 
-  std::string title;
-  std::string text;
-  std::string text2;
   std::array<Ref<p_hirebutton>, 3> buttons;
   Ref<objInnBuy> bbuy;
-  Ref<objPointerSmall> point;
   Picture topBox_;
   Picture textBox_;
 };

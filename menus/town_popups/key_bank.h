@@ -49,9 +49,6 @@ class bank_popup final : public p_town_popup {
   void draw(Canvas& canvas) override;
   void destroyed() override;
 
-  std::string title;
-  std::string text;
-  std::string text2;
   Picture box_;
   Picture textBox_;
 };
