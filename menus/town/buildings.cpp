@@ -15,7 +15,7 @@ namespace {
 
 // A board's text is shrunk to fit within it, less this much of its width.
 constexpr double boardMargin = 30 * scale;
-constexpr double boardTextSize = 1.5;
+constexpr double boardTextSize = 1;
 // Where the hero, its shadow and the board below them stand from the play spot.
 constexpr Vec2 heroPlace = scaled(0, -38);
 constexpr Vec2 shadowPlace = scaled(0, 19);
