@@ -98,6 +98,10 @@ void deeds_popup::create() {
   }
 }
 
+std::string_view deeds_popup::scp_forDeedsDrawEvent(int n) const {
+  return n >= 1 && n <= stageCount ? stageNames[n - 1] : std::string_view();
+}
+
 void deeds_popup::draw(Canvas& canvas) {
   if (!candraw || !picture_) return;
   canvas.draw(picture_, position - scaled(459, 230), {.scale = {2, 2.2}});
@@ -112,7 +116,7 @@ void deeds_popup::draw(Canvas& canvas) {
                         {.size = font_scale_small, .align = Align::right}, columnWidth);
   };
   for (int stage = 1; stage <= stageCount; ++stage) {
-    row(-(230 - 40 * stage), stageNames[stage - 1],
+    row(-(230 - 40 * stage), scp_forDeedsDrawEvent(stage),
         std::to_string(save.scp_readScore(stageScore(stage))) + " " + pts);
   }
   // Levels count from 0 and show from 1.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "menus/town_popups/town_popup.h"
 
@@ -43,6 +44,8 @@ class deeds_popup final : public p_town_popup {
  private:
   void create() override;
   void draw(Canvas& canvas) override;
+  // The name of stage n, 1 to 8; empty for any other n.
+  std::string_view scp_forDeedsDrawEvent(int n) const;
 
   std::string title2;
   std::string pts;

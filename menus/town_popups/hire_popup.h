@@ -9,6 +9,7 @@ namespace drel {
 
 // A hero for hire. Its lock is its hired state: hiring the dragon opens the rampage mode.
 struct Hireling {
+  const char* name;  // of its button
   const char* nameKey;
   const char* descriptionKey;
   int cost;  // in keys
@@ -19,9 +20,12 @@ struct Hireling {
 
 // By `inn_popup::selected`, counted from 1.
 inline constexpr std::array<Hireling, 3> hirelings{{
-    {"ninja", "ninjaunlock", 25, Option::Lockninja, &pic_btn_play_ninja_hd, "Unlock Ninja"},
-    {"caster", "mageunlock", 25, Option::Lockmage, &pic_btn_play_caster_hd, "Unlock Mage"},
-    {"dragon", "dragonunlock", 50, Option::Lockmode1, &pic_btn_mode_dragon_hd, "Unlock Dragon"},
+    {"objInnButtonNinja", "ninja", "ninjaunlock", 25, Option::Lockninja, &pic_btn_play_ninja_hd,
+     "Unlock Ninja"},
+    {"objInnButtonCaster", "caster", "mageunlock", 25, Option::Lockmage, &pic_btn_play_caster_hd,
+     "Unlock Mage"},
+    {"objInnButtonDragon", "dragon", "dragonunlock", 50, Option::Lockmode1, &pic_btn_mode_dragon_hd,
+     "Unlock Dragon"},
 }};
 
 class inn_popup;
