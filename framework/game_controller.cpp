@@ -18,11 +18,14 @@ void _mgc::play(const Music& track) {
   if (gain > 0) game().platform.audio().playMusic(track, gain);
 }
 
-void _mgc::grantKeyPack(int keypack_index) {
+int _mgc::keysInPack(int keypack_index) {
   constexpr std::array packs{10, 25, 50, 100};
-  if (keypack_index >= 1 && keypack_index <= std::ssize(packs)) {
-    game().keys += packs[keypack_index - 1];
-  }
+  const bool known = keypack_index >= 1 && keypack_index <= std::ssize(packs);
+  return known ? packs[keypack_index - 1] : 0;
+}
+
+void _mgc::grantKeyPack(int keypack_index) {
+  game().keys += keysInPack(keypack_index);
   game().saveGame();
 }
 

@@ -10,7 +10,8 @@ class _mgc final : public Object {
   void playMenuMusic() { play(mus_menu); }
   void playTownMusic() { play(mus_town); }
   void playStageMusic();
-  // Packs 1 to 4 hold 10, 25, 50 and 100 keys.
+  // Packs 1 to 4 hold 10, 25, 50 and 100 keys; any other holds none.
+  static int keysInPack(int keypack_index);
   void grantKeyPack(int keypack_index);
   void writeFullSave();
 

@@ -27,6 +27,7 @@ void ChoiceButton::create() {
   text = localizedString(choice.textKey);
   locked = game().save.scp_readOption(choice.lock) == 1;
   spr = load(*choice.picture);
+  drawTimer.set(1_frames);
 }
 
 void ChoiceButton::click() {
@@ -43,6 +44,7 @@ void ChoiceButton::click() {
 }
 
 void ChoiceButton::draw(Canvas& canvas) {
+  if (!candraw) return;
   Button::draw(canvas);
   canvas.draw(spr, position);
   canvas.draw(locked ? spr_lock_border : spr_unlocked_selected, position, look);
@@ -79,7 +81,7 @@ void p_btn_character::create() {
 
 void p_btn_character::draw(Canvas& canvas) {
   ChoiceButton::draw(canvas);
-  if (locked) return;
+  if (!candraw || locked) return;
   const double inset = sprite->size.y - 20;
   draw_text_drop_auto(canvas, position + scaled(-inset, inset), "LvL. " + std::to_string(level + 1),
                       {.size = 2, .align = Align::left}, 2 * inset * scale);

@@ -31,12 +31,15 @@ class ChoiceButton : public p_menu_button {
   virtual void refuse() { fxPlay(snd_cancel); }
 
   bool locked = false;
+  // Nothing shows in its first frame, while its row is still being put up.
+  bool candraw = false;
   double nameGap = 21;  // between the top of the button and its name, in half-size units
 
  private:
   Picture spr;
   Frames delay_;
   Timer leadOnTimer;
+  Timer drawTimer{this, [this] { candraw = true; }};
 };
 
 // Chooses a mode.

@@ -15,7 +15,7 @@ namespace {
 
 // A board's text is shrunk to fit within it, less this much of its width.
 constexpr double boardMargin = 30 * scale;
-constexpr double boardTextSize = 1.5;
+constexpr double boardTextSize = 1;
 // Where the hero, its shadow and the board below them stand from the play spot.
 constexpr Vec2 heroPlace = scaled(0, -38);
 constexpr Vec2 shadowPlace = scaled(0, 19);
@@ -28,11 +28,13 @@ void openKeyExchange(Game& game) {
 }
 
 // In the town a row has no way back of its own: its close button, which reads pad B, closes all
-// that the town has open. It writes no prompt, for the row writes its own.
+// that the town has open. It writes no prompt, for the row writes its own, and its plate for the
+// mouse names the way as that prompt does.
 void closeByTheTown(Game& game, obj_cm_switch& row) {
-  row.addButton<btn_pop_back>(roomCentre + scaled(400, 320),
-                              [&game] { game.send(&_townController::closeAllPopups); })
-      .hidePrompt();
+  auto& close = row.addButton<btn_pop_back>(
+      roomCentre + scaled(400, 320), [&game] { game.send(&_townController::closeAllPopups); });
+  close.hidePrompt();
+  close.text = game.texts.localizedString("back");
 }
 
 void openModeRow(Game& game) {

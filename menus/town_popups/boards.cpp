@@ -56,43 +56,31 @@ void quest_popup::create() {
   }
   rowStep = questsInARow;
   addCloseButton(position + scaled(400, 315));
-  point = addPointer();
+  addPointer(2);
   refreshDetails();
   position.y += 5 * scale;
   applyPopupSelection(1);
 }
 
-void quest_popup::show(int tid) {
-  selected = tid;
-  follow(tid);
-  refreshDetails();
-}
-
 void quest_popup::refreshDetails() {
   if (selected < 1 || selected > recordCount) selected = 1;
-  if (const p_questbutton* shown = buttons[selected - 1].get(); shown && point) {
-    point->position = shown->position - scaled(50, 0);
-  }
+  if (const p_questbutton* shown = buttons[selected - 1].get()) pointAt(*shown, 50);
   const std::string n = std::to_string(selected);
-  text = localizedString("at" + n);
   const std::string& goal = localizedString("ad" + n);
   // The last two quests are done once, and have no number to reach.
-  text2 = selected <= countedQuests ? withNumber(goal, records[selected - 1].goal) : goal;
-  if (const SplitText title = splitAtLineBreak(text); !title.rest.empty()) {
-    text = title.first;
-    text2 = title.rest;
-  }
+  setDetails(localizedString("at" + n),
+             selected <= countedQuests ? withNumber(goal, records[selected - 1].goal) : goal);
 }
 
 void quest_popup::draw(Canvas& canvas) {
   if (!candraw || !picture_) return;
   canvas.draw(picture_, position - scaled(438, 310), {.scale = {2.35, 2.2}});
-  drawTitleBar(canvas, spr_bar_green, position - scaled(0, 350), title);
-  constexpr double textWidth = 760 * scale;
-  draw_text_drop_auto(canvas, position + scaled(-75, 200), text,
-                      {.colour = colours::yellow, .size = font_scale_small}, textWidth);
-  draw_text_drop_auto(canvas, position + scaled(-75, 250), text2, {.size = font_scale_small},
-                      textWidth);
+  drawDetails(canvas, {.bar = &spr_bar_green,
+                       .barY = -350,
+                       .textAt = {-75, 200},
+                       .textSize = font_scale_small,
+                       .text2At = {-75, 250},
+                       .maxWidth = 760 * scale});
 }
 
 void deeds_popup::create() {
@@ -110,6 +98,10 @@ void deeds_popup::create() {
   }
 }
 
+std::string_view deeds_popup::scp_forDeedsDrawEvent(int n) const {
+  return n >= 1 && n <= stageCount ? stageNames[n - 1] : std::string_view();
+}
+
 void deeds_popup::draw(Canvas& canvas) {
   if (!candraw || !picture_) return;
   canvas.draw(picture_, position - scaled(459, 230), {.scale = {2, 2.2}});
@@ -124,7 +116,7 @@ void deeds_popup::draw(Canvas& canvas) {
                         {.size = font_scale_small, .align = Align::right}, columnWidth);
   };
   for (int stage = 1; stage <= stageCount; ++stage) {
-    row(-(230 - 40 * stage), stageNames[stage - 1],
+    row(-(230 - 40 * stage), scp_forDeedsDrawEvent(stage),
         std::to_string(save.scp_readScore(stageScore(stage))) + " " + pts);
   }
   // Levels count from 0 and show from 1.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "menus/town_popups/town_popup.h"
 
@@ -29,23 +30,12 @@ class p_questbutton final : public p_menu_button {
 // The tavern's quest board: the ten records as quests, two rows of five, with the title and the
 // goal of the one shown.
 class quest_popup final : public p_town_popup {
- public:
-  // The quest shown, counted from 1.
-  int selected = 1;
-
-  void show(int tid);
-
  private:
   void create() override;
   void draw(Canvas& canvas) override;
+  void refreshDetails() override;
 
-  void refreshDetails();
-
-  std::string title;
-  std::string text;
-  std::string text2;
   std::array<Ref<p_questbutton>, recordCount> buttons;
-  Ref<objPointerSmall> point;
   Picture picture_;
 };
 
@@ -54,6 +44,8 @@ class deeds_popup final : public p_town_popup {
  private:
   void create() override;
   void draw(Canvas& canvas) override;
+  // The name of stage n, 1 to 8; empty for any other n.
+  std::string_view scp_forDeedsDrawEvent(int n) const;
 
   std::string title2;
   std::string pts;

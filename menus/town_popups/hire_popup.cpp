@@ -2,7 +2,6 @@
 
 #include "framework/notice.h"
 #include "framework/ui/text.h"
-#include "menus/title_bar.h"
 
 namespace drel {
 namespace {
@@ -43,22 +42,10 @@ void p_hirebutton::draw(Canvas& canvas) {
   }
 }
 
-objInnBuy::objInnBuy(inn_popup& popup) : popup_(popup) {}
+objInnBuy::objInnBuy(inn_popup& popup) : PopupAction(popup, "buy") {}
 
-void objInnBuy::create() {
-  DelayedButton::create();
-  text = localizedString("buy");
-  prompt = prompts::menuA;
-}
-
-void objInnBuy::click() {
-  // The hero shown at the click is the one hired, whatever is shown by the time it is.
-  if (visible && popup_) chosen = popup_->selected;
-  DelayedButton::click();
-}
-
-void objInnBuy::act() {
-  if (popup_) popup_->buySelected(chosen);
+void objInnBuy::actOn(p_town_popup& popup, int chosen) {
+  static_cast<inn_popup&>(popup).buySelected(chosen);
 }
 
 void inn_popup::create() {
@@ -72,26 +59,15 @@ void inn_popup::create() {
   addCloseButton(position + scaled(400, 300));
   topBox_ = load(pic_Town_large_topbox_UI_main_sd);
   textBox_ = load(pic_Town_textbox_lower_UI_main_sd);
-  point = addPointer();
+  addPointer(2 * scale);
   refreshDetails();
   applyPopupSelection(1);
 }
 
-void inn_popup::show(int tid) {
-  selected = tid;
-  follow(tid);
-  refreshDetails();
-}
-
 void inn_popup::refreshDetails() {
   if (selected < 1 || selected > std::ssize(hirelings)) selected = 1;
-  if (const p_hirebutton* shown = buttons[selected - 1].get(); shown && point) {
-    point->position = shown->position - scaled(125, 0);
-  }
-  const SplitText description =
-      splitAtLineBreak(localizedString(hirelings[selected - 1].descriptionKey));
-  text = description.first;
-  text2 = description.rest;
+  if (const p_hirebutton* shown = buttons[selected - 1].get()) pointAt(*shown, 125);
+  setDetails(localizedString(hirelings[selected - 1].descriptionKey), "");
 }
 
 void inn_popup::buySelected(int tid) {
@@ -119,11 +95,12 @@ void inn_popup::draw(Canvas& canvas) {
   canvas.draw(textBox_, position + scaled(-490, 78), {.scale = 2});
   canvas.draw(spr_town_keys, position + scaled(384, 155), {.scale = scale});
   canvas.draw(spr_key_sd, position + scaled(320, 124), {.scale = scale});
-  drawTitleBar(canvas, spr_bar_blue, position - scaled(0, 330), title);
-  draw_text_drop_auto(canvas, position + scaled(-110, 110), text,
-                      {.colour = colours::yellow, .size = font_scale_small + 0.25}, textWidth);
-  draw_text_drop_auto(canvas, position + scaled(-110, 160), text2, {.size = font_scale_small},
-                      textWidth);
+  drawDetails(canvas, {.bar = &spr_bar_blue,
+                       .barY = -330,
+                       .textAt = {-110, 110},
+                       .textSize = font_scale_small + 0.25,
+                       .text2At = {-110, 160},
+                       .maxWidth = textWidth});
   draw_text_drop_auto(canvas, position + scaled(400, 120), std::to_string(game().keys),
                       {.size = font_scale_small}, 110 * scale);
 }

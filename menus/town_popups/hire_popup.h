@@ -9,6 +9,7 @@ namespace drel {
 
 // A hero for hire. Its lock is its hired state: hiring the dragon opens the rampage mode.
 struct Hireling {
+  const char* name;  // of its button
   const char* nameKey;
   const char* descriptionKey;
   int cost;  // in keys
@@ -19,9 +20,12 @@ struct Hireling {
 
 // By `inn_popup::selected`, counted from 1.
 inline constexpr std::array<Hireling, 3> hirelings{{
-    {"ninja", "ninjaunlock", 25, Option::Lockninja, &pic_btn_play_ninja_hd, "Unlock Ninja"},
-    {"caster", "mageunlock", 25, Option::Lockmage, &pic_btn_play_caster_hd, "Unlock Mage"},
-    {"dragon", "dragonunlock", 50, Option::Lockmode1, &pic_btn_mode_dragon_hd, "Unlock Dragon"},
+    {"objInnButtonNinja", "ninja", "ninjaunlock", 25, Option::Lockninja, &pic_btn_play_ninja_hd,
+     "Unlock Ninja"},
+    {"objInnButtonCaster", "caster", "mageunlock", 25, Option::Lockmage, &pic_btn_play_caster_hd,
+     "Unlock Mage"},
+    {"objInnButtonDragon", "dragon", "dragonunlock", 50, Option::Lockmode1, &pic_btn_mode_dragon_hd,
+     "Unlock Dragon"},
 }};
 
 class inn_popup;
@@ -45,28 +49,18 @@ class p_hirebutton final : public p_menu_button {
   Picture picture_;
 };
 
-// Hires the hero that was shown when it was clicked, a quarter second later.
-class objInnBuy final : public DelayedButton {
+// Hires the hero that was shown at its click, a quarter second later.
+class objInnBuy final : public PopupAction {
  public:
   explicit objInnBuy(inn_popup& popup);
 
-  void click() override;
-
  private:
-  void create() override;
-  void act() override;
-
-  Ref<inn_popup> popup_;
-  int chosen = 1;
+  void actOn(p_town_popup& popup, int chosen) override;
 };
 
 // The guild's hire popup: keys hire the ninja, the mage and the dragon, who stay hired.
 class inn_popup final : public p_town_popup {
  public:
-  // The hero shown, counted from 1.
-  int selected = 1;
-
-  void show(int tid);
   void buySelected(int tid);
   // A click on the buy button.
   void navigateAccept() override;
@@ -75,14 +69,10 @@ class inn_popup final : public p_town_popup {
   void create() override;
   void draw(Canvas& canvas) override;
 
-  void refreshDetails();
+  void refreshDetails() override;
 
-  std::string title;
-  std::string text;
-  std::string text2;
   std::array<Ref<p_hirebutton>, 3> buttons;
   Ref<objInnBuy> bbuy;
-  Ref<objPointerSmall> point;
   Picture topBox_;
   Picture textBox_;
 };

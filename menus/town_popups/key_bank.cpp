@@ -3,7 +3,6 @@
 #include "framework/game_controller.h"
 #include "framework/ui/text.h"
 #include "menus/main_menu/menu_controller.h"
-#include "menus/title_bar.h"
 
 namespace drel {
 namespace {
@@ -34,7 +33,9 @@ void p_bankbutton::create() {
 
 void p_bankbutton::click() {
   p_menu_button::click();
-  const bool granted = find<_mgc>() != nullptr;
+  // The gold goes only for a pack that is granted whole: the key count stops at its most.
+  const bool granted = find<_mgc>() != nullptr &&
+                       game().keys + _mgc::keysInPack(pack.keypack_index) <= Counter::most;
   if (game().coins >= pack.gcost && granted) {
     game().coins -= pack.gcost;
     send(&_mgc::grantKeyPack, pack.keypack_index);
@@ -61,9 +62,7 @@ void p_bankbutton::draw(Canvas& canvas) {
 void bank_popup::create() {
   p_town_popup::create();
   game().logEvent("Opened Bank");
-  const SplitText keymaster = splitAtLineBreak(localizedString("keymaster"));
-  text = keymaster.first;
-  text2 = keymaster.rest;
+  setDetails(localizedString("keymaster"), "");
   title = localizedString("bank_h");
   box_ = load(pic_Town_keypackagebox_sd);
   textBox_ = load(pic_Town_textbox_lower_UI_main_sd);
@@ -83,11 +82,12 @@ void bank_popup::draw(Canvas& canvas) {
   canvas.draw(textBox_, position + scaled(-490, 78), {.scale = 2});
   drawCounter(canvas, position + scaled(384, 155), spr_key_sd, position + scaled(320, 124), scale,
               position + scaled(400, 120), game().keys);
-  drawTitleBar(canvas, spr_bar_red, position - scaled(0, 325), title);
-  draw_text_drop_auto(canvas, position + scaled(-110, 160), text,
-                      {.colour = colours::yellow, .size = font_scale_small + 0.25}, textWidth);
-  draw_text_drop_auto(canvas, position + scaled(-110, 190), text2, {.size = font_scale_small},
-                      textWidth);
+  drawDetails(canvas, {.bar = &spr_bar_red,
+                       .barY = -325,
+                       .textAt = {-110, 160},
+                       .textSize = font_scale_small + 0.25,
+                       .text2At = {-110, 190},
+                       .maxWidth = textWidth});
   drawCounter(canvas, position + scaled(384, 230), spr_gold, position + scaled(320, 199), scale / 2,
               position + scaled(400, 195), game().coins);
   drawPrompt(canvas, prompts::menuA, localizedString("accept_gs"));

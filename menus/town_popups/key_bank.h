@@ -9,6 +9,7 @@
 namespace drel {
 
 struct KeyPack {
+  const char* name;
   const char* nameKey;
   int gcost;          // in gold
   int keypack_index;  // which pack the game controller grants
@@ -16,9 +17,9 @@ struct KeyPack {
 };
 
 inline constexpr std::array<KeyPack, 3> keyPacks{{
-    {"keys10", 1000, 1, &pic_btn_pack1_hd},
-    {"keys25", 2500, 2, &pic_btn_pack2_hd},
-    {"keys50", 5000, 3, &pic_btn_pack3_hd},
+    {"btn_buy_10", "keys10", 1000, 1, &pic_btn_pack1_hd},
+    {"btn_buy_25", "keys25", 2500, 2, &pic_btn_pack2_hd},
+    {"btn_buy_50", "keys50", 5000, 3, &pic_btn_pack3_hd},
 }};
 
 // A pack of keys on the bank's counter. Each click buys one, if the hero's gold reaches its price.
@@ -49,9 +50,6 @@ class bank_popup final : public p_town_popup {
   void draw(Canvas& canvas) override;
   void destroyed() override;
 
-  std::string title;
-  std::string text;
-  std::string text2;
   Picture box_;
   Picture textBox_;
 };

@@ -3,7 +3,6 @@
 #include "framework/notice.h"
 #include "framework/progress.h"
 #include "framework/ui/text.h"
-#include "menus/title_bar.h"
 
 namespace drel {
 namespace {
@@ -67,28 +66,20 @@ void p_stage_select_button::draw(Canvas& canvas) {
   canvas.draw(spr_key_sd, position + scaled(-20, 80), {.scale = 2});
 }
 
-StageAction::StageAction(objStageSelect& window, const char* textKey)
-    : window_(window), textKey_(textKey) {}
-
-void StageAction::create() {
-  DelayedButton::create();
-  text = localizedString(textKey_);
-  prompt = prompts::menuA;
+btn_stage_buy::btn_stage_buy(objStageSelect& window) : PopupAction(window, "buy") {
   answerTo({PadButton::a});
 }
 
-void StageAction::click() {
-  // The stage selected at the click is the one bought or played, whatever is selected by then.
-  if (visible && window_) chosen = window_->selected;
-  DelayedButton::click();
+void btn_stage_buy::actOn(p_town_popup& window, int chosen) {
+  static_cast<objStageSelect&>(window).buySelected(chosen);
 }
 
-void btn_stage_buy::act() {
-  if (window_) window_->buySelected(chosen);
+btn_stage_play::btn_stage_play(objStageSelect& window) : PopupAction(window, "play") {
+  answerTo({PadButton::a});
 }
 
-void btn_stage_play::act() {
-  if (window_) window_->startSelectedStage(chosen);
+void btn_stage_play::actOn(p_town_popup& window, int chosen) {
+  static_cast<objStageSelect&>(window).startSelectedStage(chosen);
 }
 
 void objStageSelect::create() {
@@ -107,30 +98,23 @@ void objStageSelect::create() {
   bplay = addButton<btn_stage_play>(position + scaled(404, 300), *this);
   btn_pop_back& back = addCloseButton(position + scaled(210, 300));
   back.text = localizedString("back");
-  point = addPointer();
+  addPointer(2);
   refreshDetails();
   position.y += 5 * scale;
   applyPopupSelection(selected);
 }
 
 void objStageSelect::tileClicked(int tid) {
-  selected = tid;
-  follow(tid);
-  refreshDetails();
+  show(tid);
   if (!stageLocked(game(), tid)) game().level = tid;
 }
 
 void objStageSelect::refreshDetails() {
   const p_stage_select_button* tile = tiles[selected - 1].get();
   if (!tile || !bbuy || !bplay) return;
-  if (point) point->position = tile->position - scaled(50, 0);
+  pointAt(*tile, 50);
   const std::string n = std::to_string(selected);
-  text = localizedString("ss" + n);
-  text2 = localizedString("ss" + n + "d");
-  if (const SplitText name = splitAtLineBreak(text); !name.rest.empty()) {
-    text = name.first;
-    text2 = name.rest;
-  }
+  setDetails(localizedString("ss" + n), localizedString("ss" + n + "d"));
   bbuy->visible = tile->locked() && !tile->disabled();
   bplay->visible = !tile->locked();
 }
@@ -159,12 +143,12 @@ void objStageSelect::startSelectedStage(int stage) {
 void objStageSelect::draw(Canvas& canvas) {
   if (!stage_select) return;
   canvas.draw(stage_select, position - scaled(430, 307), {.scale = {1, 1.125}});
-  drawTitleBar(canvas, spr_bar_green, position - scaled(0, 350), title);
-  constexpr double textWidth = 560 * scale;  // left of the key counter
-  draw_text_drop_auto(canvas, position + scaled(-115, 200), text,
-                      {.colour = colours::yellow, .size = font_scale_small}, textWidth);
-  draw_text_drop_auto(canvas, position + scaled(-115, 250), text2, {.size = font_scale_small},
-                      textWidth);
+  drawDetails(canvas, {.bar = &spr_bar_green,
+                       .barY = -350,
+                       .textAt = {-115, 200},
+                       .textSize = font_scale_small,
+                       .text2At = {-115, 250},
+                       .maxWidth = 560 * scale});  // left of the key counter
   canvas.draw(spr_town_keys, position + scaled(320, 240), {.scale = 2});
   canvas.draw(spr_key_sd, position + scaled(260, 210), {.scale = 2});
   draw_text_drop_auto(canvas, position + scaled(340, 210), std::to_string(game().keys),

@@ -32,47 +32,28 @@ class p_stage_select_button final : public p_menu_button {
   Picture picture_;
 };
 
-// Buys or plays the stage that was selected at its click, a quarter second later; pad A clicks it.
-// Hidden, it ignores every click.
-class StageAction : public DelayedButton {
+// Buys the stage that was selected at its click; pad A clicks it.
+class btn_stage_buy final : public PopupAction {
  public:
-  void click() override;
-
- protected:
-  StageAction(objStageSelect& window, const char* textKey);
-
-  void create() override;
-
-  Ref<objStageSelect> window_;
-  int chosen = 1;
+  explicit btn_stage_buy(objStageSelect& window);
 
  private:
-  const char* textKey_;
+  void actOn(p_town_popup& window, int chosen) override;
 };
 
-class btn_stage_buy final : public StageAction {
+// Plays the stage that was selected at its click; pad A clicks it.
+class btn_stage_play final : public PopupAction {
  public:
-  explicit btn_stage_buy(objStageSelect& window) : StageAction(window, "buy") {}
+  explicit btn_stage_play(objStageSelect& window);
 
  private:
-  void act() override;
-};
-
-class btn_stage_play final : public StageAction {
- public:
-  explicit btn_stage_play(objStageSelect& window) : StageAction(window, "play") {}
-
- private:
-  void act() override;
+  void actOn(p_town_popup& window, int chosen) override;
 };
 
 // Where the player picks one of the eight stages, buys a locked one with keys and starts it. It
 // opens on the current stage.
 class objStageSelect final : public p_town_popup {
  public:
-  // The stage shown, 1 to 8.
-  int selected = 1;
-
   void tileClicked(int tid);
   // Buys that stage if it is for sale and the keys suffice.
   void buySelected(int stage);
@@ -82,15 +63,11 @@ class objStageSelect final : public p_town_popup {
   void create() override;
   void draw(Canvas& canvas) override;
 
-  void refreshDetails();
+  void refreshDetails() override;
 
-  std::string title;
-  std::string text;
-  std::string text2;
   std::array<Ref<p_stage_select_button>, stageCount> tiles;
   Ref<btn_stage_buy> bbuy;
   Ref<btn_stage_play> bplay;
-  Ref<objPointerSmall> point;
   Picture stage_select;
   Timer refreshTimer{this, [this] { refreshDetails(); }};
 };

@@ -97,6 +97,9 @@ TEST(ChoiceRows, EveryDirectionStepsThroughTheRow) {
 TEST(ChoiceRows, AHeroChosenBringsItsOwnProgress) {
   TestGame t("Lockninja=0\nNinjaCoins=340\nNinjaLevel=6\nNinjaXP=6500\nHeroCoins=10");
   openRow(t, true);
+  // The buttons show from their second frame.
+  EXPECT_FALSE(t.shows("LvL. 7"));
+  t.tick();
   EXPECT_TRUE(t.shows("LvL. 7"));
   t.click(offer(t, "ninja"));
   EXPECT_EQ(t.game.gamecharacter, Hero::ninja);

@@ -68,6 +68,7 @@ TEST(MainMenu, MouseAndGamepadBothLeadToStageOneWithTheHeroInQuest) {
     ASSERT_TRUE(t.waitFor<objCharacterButtons>(1_s));
     EXPECT_EQ(t.game.gamemode, Mode::quest);
     EXPECT_EQ(t.game.count<objModeButtons>(), 0);
+    t.tick();  // the buttons show from their second frame
     EXPECT_TRUE(t.shows("LvL. 1"));
 
     if (withPad) {

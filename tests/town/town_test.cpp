@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/curtain.h"
 #include "menus/choice/choice_rows.h"
 #include "menus/main_menu/main_buttons.h"
@@ -189,6 +191,32 @@ TEST(Town, ThePlaySpotOpensTheModeRowWhichBClosesThroughItsHiddenButton) {
   EXPECT_TRUE(townUsable(t.game));
   t.tick();
   EXPECT_TRUE(t.shows(t.text("play")));
+}
+
+// Without a pad the mouse sees the row's way back as a plate, named as the row's prompt names it,
+// and a click on it closes the row.
+TEST(Town, TheRowsPlateForTheMouseSaysBackAsItsPromptDoes) {
+  for (const char* opener : {"btn_adventure", "btn_inn_name"}) {
+    SCOPED_TRACE(opener);
+    TestGame t;
+    t.enter(Room::rm_town_hd);
+    if (opener == std::string_view("btn_adventure")) {
+      t.click<btn_adventure>();
+    } else {
+      t.click(board(t, opener));
+    }
+    ASSERT_EQ(t.game.count<obj_cm_switch>(), 1);
+    t.tick();
+    const auto& lines = t.platform.screen.lines;
+    // The prompt and the plate, each over its shadow.
+    EXPECT_EQ(std::ranges::count(lines, t.text("back"), &RecordingVideo::DrawnLine::text), 2 * 2);
+    EXPECT_FALSE(t.shows(t.text("close")));
+
+    t.click<btn_pop_back>();
+    t.wait(0.5_s);
+    EXPECT_EQ(t.game.count<obj_cm_switch>(), 0);
+    EXPECT_TRUE(townUsable(t.game));
+  }
 }
 
 // A hero hired at the inn stands in the town from then on, with that hero's own gold.

@@ -85,6 +85,29 @@ TEST(KeyBank, GoldBuysPacksAndEachPurchaseIsSaved) {
   EXPECT_TRUE(t.shows("27"));
 }
 
+// The key count stops at its most, so a pack that would pass it is refused rather than paid for in
+// full and granted in part.
+TEST(KeyBank, APackThatWouldPassTheMostKeysIsRefused) {
+  const int nearlyFull = Counter::most - 20;
+  TestGame t("HeroCoins=9000\nKeys=" + std::to_string(nearlyFull));
+  openInTown<bank_popup>(t, openKeyBank);
+  struct Step {
+    int pack;
+    int coins;
+    int keys;
+    int refusals;
+  };
+  for (const Step& s : {Step{25, 9000, nearlyFull, 1}, Step{10, 8000, nearlyFull + 10, 1},
+                        Step{10, 7000, Counter::most, 1}, Step{10, 7000, Counter::most, 2}}) {
+    SCOPED_TRACE(s.pack);
+    t.click(pack(t, s.pack));
+    EXPECT_EQ(t.game.coins, s.coins);
+    EXPECT_EQ(t.game.keys, s.keys);
+    EXPECT_EQ(t.timesPlayed(snd_cancel), s.refusals);
+    t.wait(0.5_s);
+  }
+}
+
 // Up steps to the next pack and down to the one before, round both ends; only A on the selected
 // pack buys, and only while the pad is in use.
 TEST(KeyBank, ThePadSelectsAndBuysOnlyTheSelectedPack) {

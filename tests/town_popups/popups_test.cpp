@@ -49,6 +49,28 @@ TEST(TownPopups, EachIsLeftByTheMouseAloneOrByThePadAlone) {
   }
 }
 
+// The pointer that marks what a popup shows is drawn at twice its own size on the two grids, and
+// at twice the game's scale in the hire popup, where the portraits are larger.
+TEST(TownPopups, ThePointerIsDrawnAtTheSizeOfItsPopup) {
+  const std::pair<Popup, double> cases[] = {{popups[0], 2}, {popups[3], 2}, {popups[2], 2 * scale}};
+  for (const auto& [popup, size] : cases) {
+    SCOPED_TRACE(popup.name);
+    TestGame t;
+    enterTown(t, false);
+    popup.open(t.game);
+    t.wait(0.5_s);
+    const Vec2 zoom = t.game.toScreen({1, 1}) - t.game.toScreen({0, 0});
+    int pointers = 0;
+    for (const auto& drawn : t.platform.screen.sprites) {
+      if (drawn.sprite != &spr_pointer_small_sd) continue;
+      ++pointers;
+      EXPECT_DOUBLE_EQ(drawn.look.scale.x / zoom.x, size);
+      EXPECT_DOUBLE_EQ(drawn.look.scale.y / zoom.y, size);
+    }
+    EXPECT_EQ(pointers, 1);
+  }
+}
+
 // One popup at a time: while one is open, or the stage select is on its way, no other opens.
 TEST(TownPopups, NoneOpensOverAnother) {
   for (const Popup& first : popups) {
