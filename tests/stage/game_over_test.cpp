@@ -1,7 +1,6 @@
 #include "foes/spawner.h"
 #include "framework/curtain.h"
 #include "framework/notice.h"
-#include "stage/level_controller.h"
 #include "stage/windows/game_over_menu.h"
 #include "stage/windows/revive.h"
 #include "tests/stage/window_hands.h"

@@ -1,7 +1,6 @@
 #include "stage/windows/pause_menu.h"
 
 #include "framework/curtain.h"
-#include "stage/level_controller.h"
 #include "stage/windows/key_exchange.h"
 #include "tests/stage/window_hands.h"
 
