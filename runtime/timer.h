@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <limits>
-#include <utility>
 
 #include "runtime/frames.h"
 

@@ -8,10 +8,7 @@ namespace drel {
 
 void obj_menu_gameover::create() {
   game().saveGame();
-  game().logEvent("Restart", {{"Mode", static_cast<int>(game().gamemode)},
-                              {"Character", static_cast<int>(game().gamecharacter)},
-                              {"Keys", game().keys},
-                              {"Stage", game().level}});
+  game().logEvent("Restart", runValues({{"Stage", game().level}}));
   game().platform.audio().stopMusic();
   StageMenu::create();
   spawnPart<obj_gameover>({xbase, 100 * scale});

@@ -9,11 +9,7 @@ namespace drel {
 void obj_menu_pause::create() {
   // Saved before anything else, the stage as it stood is safe whatever the player does next.
   game().saveGame();
-  game().logEvent("Pause", {{"Mode", static_cast<int>(game().gamemode)},
-                            {"Character", static_cast<int>(game().gamecharacter)},
-                            {"Keys", game().keys},
-                            {"Gold", game().coins},
-                            {"Level", game().lvl}});
+  game().logEvent("Pause", runValues({{"Gold", game().coins}, {"Level", game().lvl}}));
   StageMenu::create();
   bp = spawn<obj_pause>({xbase, 120 * scale}, *this);
   br = addPlank<obj_pause_resume>(0, *this);

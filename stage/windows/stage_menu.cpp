@@ -65,31 +65,33 @@ void StageMenu::draw(Canvas& canvas) {
 
 void StageMenu::restart() {
   if (!takesChoices()) return;
-  Game& live = game();
-  const bool dead = live.gameover;
-  if (dead) scp_update_high_scores(live, stagePlayed());
-  live.logEvent(dead ? "Game Over Restart" : "Restart",
-                {{"Mode", static_cast<int>(live.gamemode)},
-                 {"Character", static_cast<int>(live.gamecharacter)},
-                 {"Keys", live.keys},
-                 {"Gold", live.coins},
-                 {"Stage", live.level}});
-  if (dead) scp_death(live);
+  endRun(game().gameover ? "Game Over Restart" : "Restart", WithGold::yes);
   leave([this] { send(&p_level_controller::loadStage); });
 }
 
 void StageMenu::returnToTown() {
   if (!takesChoices()) return;
+  endRun(game().gameover ? "Game Over to Town" : "Return To Town", WithGold::no);
+  leave([this] { game().goToRoom(Room::rm_town_hd); });
+}
+
+AnalyticsEvent::Values StageMenu::runValues(
+    std::initializer_list<std::pair<std::string, int>> more) const {
+  AnalyticsEvent::Values values{{"Mode", static_cast<int>(game().gamemode)},
+                                {"Character", static_cast<int>(game().gamecharacter)},
+                                {"Keys", game().keys}};
+  values.insert(values.end(), more);
+  return values;
+}
+
+void StageMenu::endRun(std::string event, WithGold gold) {
   Game& live = game();
   const bool dead = live.gameover;
   if (dead) scp_update_high_scores(live, stagePlayed());
-  live.logEvent(dead ? "Game Over to Town" : "Return To Town",
-                {{"Mode", static_cast<int>(live.gamemode)},
-                 {"Character", static_cast<int>(live.gamecharacter)},
-                 {"Keys", live.keys},
-                 {"Stage", live.level}});
+  live.logEvent(std::move(event), gold == WithGold::yes
+                                      ? runValues({{"Gold", live.coins}, {"Stage", live.level}})
+                                      : runValues({{"Stage", live.level}}));
   if (dead) scp_death(live);
-  leave([this] { game().goToRoom(Room::rm_town_hd); });
 }
 
 std::optional<int> StageMenu::stagePlayed() const {

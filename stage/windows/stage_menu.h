@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "stage/windows/stage_window.h"
 
@@ -54,11 +57,17 @@ class StageMenu : public StageWindow {
   virtual bool takesChoices() const { return !leaving_; }
   // The gamepad's buttons other than up, down and A.
   virtual void readPad(const Pad& /*pad*/) {}
+  // What every record of the run carries, then `more`.
+  AnalyticsEvent::Values runValues(std::initializer_list<std::pair<std::string, int>> more) const;
 
   double xbase = 0;  // the view's centre when it opened
 
  private:
+  enum class WithGold : bool { no, yes };
+
   std::optional<int> stagePlayed() const;
+  // Records the way out; after a death the run's scores are kept first and its gold cut after.
+  void endRun(std::string event, WithGold gold);
   // After a death the choice waits while the gold's loss is shown.
   void leave(std::function<void()> way);
   void fadeInBox();

@@ -4,7 +4,6 @@
 #include "foes/bosses/bosses.h"
 #include "foes/loot/boss_chest.h"
 #include "foes/spawner.h"
-#include "framework/ui/button.h"
 #include "stage/director.h"
 #include "stage/level_controller.h"
 #include "stage/player.h"

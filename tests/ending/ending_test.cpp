@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/curtain.h"
-#include "framework/effects/screen_effects.h"
 #include "framework/game_controller.h"
 #include "framework/notice.h"
 #include "menus/main_menu/menu_controller.h"

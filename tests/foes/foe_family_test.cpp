@@ -1,7 +1,6 @@
 #include "foes/monsters/baby_dragon.h"
 #include "foes/monsters/crawlers.h"
 #include "foes/monsters/dashers.h"
-#include "foes/monsters/risers.h"
 #include "foes/monsters/shots.h"
 #include "tests/foes/foe_yard.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "foes/foe.h"
-#include "foes/spawner.h"
 #include "stage/arena.h"
-#include "stage/player.h"
-#include "tests/test_game.h"
+#include "tests/player/stage_hero.h"
 
 namespace drel {
 
@@ -31,22 +29,11 @@ class Target final : public p_bads {
 };
 
 // A stage with one hero standing on its floor and no waves, so that a test brings its own foes.
-class HeroStage : public TestGame {
+class HeroStage : public StageHero {
  public:
-  explicit HeroStage(Hero hero, std::string_view gameKeys = "") : TestGame(gameKeys) {
-    enterStage(2, hero);
-    pass(10_frames);  // he lands
-  }
+  explicit HeroStage(Hero hero, std::string_view gameKeys = "")
+      : StageHero(gameKeys, hero, Gamepad::none, 10_frames) {}  // he lands
 
-  p_player& hero() { return the<p_player>(); }
-
-  // Lets time pass while no spawner is at work.
-  void pass(Frames time) {
-    for (int left = time.whole(); left > 0; --left) {
-      game.destroyAll<p_spawner>();
-      tick();
-    }
-  }
   // Holds the action key for that long, then lets it go for a tick.
   void press(Frames time = 1_frames) {
     game.input.setKey(Key::space, true);

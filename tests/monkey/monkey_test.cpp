@@ -98,8 +98,8 @@ class Tally {
   std::map<Reach, int> reached_;
 };
 
-// One machine, on which the monkey plays one game after another: when it quits, or stands where
-// the game does not yet lead on, it starts the game again, as a player would.
+// One machine, on which the monkey plays one game after another: when it quits, it starts the game
+// again, as a player would.
 class Session {
  public:
   Session(Save save, int seed) : save_(save), seed_(seed), monkey_(static_cast<unsigned>(seed)) {
@@ -111,11 +111,7 @@ class Session {
   // Plays until the referee finds a fault; returns its report, or nothing if it found none.
   std::optional<std::string> play(long long ticks) {
     for (ticks_ = 0; ticks_ < ticks; ++ticks_) {
-      if (game_->game.hasEnded()) {
-        startAgain("the player quit");
-      } else if (const auto deadEnd = referee_.knownDeadEnd()) {
-        startAgain(*deadEnd);
-      }
+      if (game_->game.hasEnded()) startAgain("the player quit");
       try {
         monkey_.play(*game_);
       } catch (const std::exception& error) {

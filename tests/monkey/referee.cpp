@@ -10,7 +10,6 @@
 
 #include "framework/curtain.h"
 #include "framework/game_controller.h"
-#include "framework/gamepad.h"
 #include "framework/notice.h"
 #include "framework/ui/window.h"
 #include "stage/arena.h"
@@ -25,9 +24,6 @@ namespace {
 constexpr Frames roomBudget = seconds(30 * 60);
 // Long enough for a window to open after whatever held the stage still.
 constexpr Frames frozenGrace = 2_s;
-// The game-over menu follows the fall of the hero by three seconds.
-constexpr Frames gameOverGrace = 10_s;
-constexpr Frames emptyRoomGrace = 10_s;
 constexpr Frames astrayGrace = 1_s;
 // A hero whose origin lies this low is wholly under the floor, which is 128 thick.
 constexpr double fallenThrough = floorY + 256;
@@ -99,7 +95,7 @@ void Referee::check() {
     const int crowd = game.count<Instance>();
     if (crowd > mostInstances) fault("the room holds " + std::to_string(crowd) + " instances");
   }
-  if (++ticksInRoom_ == roomBudget.whole() && !pastBudgetIsKnown()) {
+  if (++ticksInRoom_ == roomBudget.whole()) {
     fault(std::string("nobody has found the way out of ") + nameOf(game.room()) + " in " +
           std::to_string(ticksInRoom_ / framesPerSecond / 60) + " minutes");
   }
@@ -107,27 +103,6 @@ void Referee::check() {
     const std::string& warning = machine_.warnings[warningsSeen_];
     if (warning.starts_with(missingTextWarning)) fault(warning);
   }
-}
-
-std::optional<std::string> Referee::knownDeadEnd() const {
-  const Room room = game_->room();
-  const bool unbuilt =
-      (room == Room::rm_town_hd && !townIsBuilt) || (room == Room::rm_ending_hd && !endingIsBuilt);
-  if (unbuilt && emptyRoom_ && ticksInRoom_ > emptyRoomGrace.whole()) {
-    return std::string(nameOf(room)) + " holds nothing to work";
-  }
-  if (!stageHasMenus && gameOverFor_ > gameOverGrace.whole() && !windowInGameOver_) {
-    return "the game over shows no window";
-  }
-  if (ticksInRoom_ >= roomBudget.whole() && pastBudgetIsKnown()) {
-    return "the arena's survivor finds no window to leave by";
-  }
-  return std::nullopt;
-}
-
-// The boss rush never ends by itself: a hero who outlives it can leave only by the pause menu.
-bool Referee::pastBudgetIsKnown() const {
-  return !stageHasMenus && game_->room() == Room::rm_slayer_hd;
 }
 
 std::string Referee::census() const {
@@ -155,21 +130,17 @@ void Referee::roomStarted() {
   if (rooms.size() > roomsKept) rooms.erase(rooms.begin());
   ++visits[game.room() == Room::rm_game_hd ? name + " (stage " + std::to_string(game.level) + ")"
                                            : name];
-  ticksInRoom_ = frozenAlone_ = gameOverFor_ = heroAstray_ = 0;
-  windowInGameOver_ = false;
+  ticksInRoom_ = frozenAlone_ = heroAstray_ = 0;
 
   Holdings now;
   int lasting = 0;
-  int workable = 0;  // what the room holds besides the pad's watcher
   for (const Instance& one : game.all<Instance>()) {
     if (!one.lastsThroughRooms()) {
       ++now.built;
-      if (typeid(one) != typeid(_gpad_conn)) ++workable;
     } else if (typeid(one) != typeid(vfx_trans)) {
       ++lasting;
     }
   }
-  emptyRoom_ = workable == 0;
   now.pictures = machine_.screen.loadedPictures;
   now.fonts = static_cast<int>(machine_.screen.loadedFonts.size());
 
@@ -258,18 +229,10 @@ void Referee::checkStartFromSave() {
 
 void Referee::checkStage() {
   Game& game = *game_;
-  const bool shows = windowShows();
-  frozenAlone_ = game.frozen() && !shows ? frozenAlone_ + 1 : 0;
+  frozenAlone_ = game.frozen() && !windowShows() ? frozenAlone_ + 1 : 0;
   if (frozenAlone_ == frozenGrace.whole()) {
     fault(std::string("the stage is held still (") + (game.pause ? "pause" : "merchant") +
           ") with no window open");
-  }
-  if (game.gameover) {
-    ++gameOverFor_;
-    windowInGameOver_ = windowInGameOver_ || shows;
-  } else {
-    gameOverFor_ = 0;
-    windowInGameOver_ = false;
   }
 
   if (!game.find<p_level_controller>()) return;

@@ -18,25 +18,6 @@ namespace drel {
 // fill up without end. Crashes and the sanitizers' reports need no referee.
 class Referee {
  public:
-  // What this build of the game does not have yet: where the monkey comes to it, it can only close
-  // the game and start again. Once a part is there, the referee holds the game to its word there.
-  // WIRE(town), WIRE(scenes), WIRE(windows): each goes with its part.
-#if __has_include("menus/town/town_controller.h")
-  static constexpr bool townIsBuilt = true;
-#else
-  static constexpr bool townIsBuilt = false;
-#endif
-#if __has_include("stage/scenes/ending.h")
-  static constexpr bool endingIsBuilt = true;
-#else
-  static constexpr bool endingIsBuilt = false;
-#endif
-#if __has_include("stage/windows/pause_menu.h")
-  static constexpr bool stageHasMenus = true;
-#else
-  static constexpr bool stageHasMenus = false;
-#endif
-
   explicit Referee(HeadlessPlatform& machine) : machine_(machine) {}
 
   // A new game, on the machine where the last one ended.
@@ -45,9 +26,6 @@ class Referee {
   void check();
   // What the room holds now, and the flags that hold a stage, for a report.
   std::string census() const;
-  // Where this build of the game does not yet lead on, and the player can only close it and start
-  // again; nothing elsewhere.
-  std::optional<std::string> knownDeadEnd() const;
 
   // What the game did wrong, one line each.
   std::vector<std::string> faults;
@@ -70,24 +48,19 @@ class Referee {
   void checkStartFromSave();
   void checkStage();
   bool windowShows() const;
-  bool pastBudgetIsKnown() const;
   void fault(std::string what);
 
   HeadlessPlatform& machine_;
   Game* game_ = nullptr;
 
-  // Rooms: how long this one has been open, whether it was built with nothing to work, and what
-  // each kind of room held when it first opened.
+  // Rooms: how long this one has been open, and what each kind of room held when it first opened.
   int ticksInRoom_ = 0;
-  bool emptyRoom_ = false;
   std::map<std::string, Holdings> holdings_;
   std::optional<int> lasting_;  // instances that live through rooms, curtains aside
 
   // The stage.
   int frozenAlone_ = 0;  // ticks with the stage held still and no window showing
-  int gameOverFor_ = 0;
-  bool windowInGameOver_ = false;
-  int heroAstray_ = 0;  // ticks with the hero outside the room
+  int heroAstray_ = 0;   // ticks with the hero outside the room
 
   // The save. What it last held as the game wrote it, and what a game that starts from it must
   // load; the first is empty until this game has written the file itself.

@@ -175,38 +175,9 @@ TEST(Referee, SeesAGameThatStartsOtherwiseThanItsLastSaveSays) {
 
 constexpr Frames roomBudget = seconds(30 * 60);
 
-// Where this build lacks a part the monkey may start again; anywhere else, a room that nobody
-// leaves is a fault once a careless player has had half an hour to find the way out.
-TEST(Referee, KnowsWhatThisBuildLacksAndFindsAnyOtherDeadEndByTheClock) {
-  using Told = std::optional<std::string>;
-  const auto unless = [](bool built, const char* told) { return built ? Told() : Told(told); };
-
-  HeadlessPlatform machine(textsFolder());
-  Game empty(machine, [](Game&, Room) {});  // every room is left bare
-  Referee ofEmpty(machine);
-  ofEmpty.watch(empty);
-  const auto wait = [&](Frames time) {
-    for (int i = 0; i < time.whole(); ++i) {
-      empty.tick();
-      ofEmpty.check();
-    }
-  };
-  empty.enterRoom(Room::rm_town_hd);
-  wait(10_s);
-  EXPECT_EQ(ofEmpty.knownDeadEnd(), std::nullopt);
-  wait(1_s);
-  EXPECT_EQ(ofEmpty.knownDeadEnd(),
-            unless(Referee::townIsBuilt, "rm_town_hd holds nothing to work"));
-
-  Refereed over;
-  over.enterStage(2);
-  over.game.gameover = true;
-  over.play(10_s);
-  EXPECT_EQ(over.referee.knownDeadEnd(), std::nullopt);
-  over.play(1_s);
-  EXPECT_EQ(over.referee.knownDeadEnd(),
-            unless(Referee::stageHasMenus, "the game over shows no window"));
-
+// A room that nobody leaves is a fault once a careless player has had half an hour to find the way
+// out.
+TEST(Referee, FindsADeadEndByTheClock) {
   // The boss rush goes on for as long as the hero lives, and the pause menu is its way out.
   Refereed arena("Level=2");  // past the how-to-play card
   arena.enterArena(Hero::mage);
@@ -214,12 +185,7 @@ TEST(Referee, KnowsWhatThisBuildLacksAndFindsAnyOtherDeadEndByTheClock) {
     arena.game.health = arena.the<p_player>().maxhealth;
     arena.play(1_frames);
   }
-  if (Referee::stageHasMenus) {
-    EXPECT_EQ(arena.fault(), "nobody has found the way out of rm_slayer_hd in 30 minutes");
-  } else {
-    EXPECT_TRUE(arena.referee.faults.empty()) << arena.fault();
-    EXPECT_EQ(arena.referee.knownDeadEnd(), "the arena's survivor finds no window to leave by");
-  }
+  EXPECT_EQ(arena.fault(), "nobody has found the way out of rm_slayer_hd in 30 minutes");
 
   Refereed idle;
   ASSERT_TRUE(idle.waitForRoom(Room::rm_mainmenu_hd));
@@ -227,7 +193,6 @@ TEST(Referee, KnowsWhatThisBuildLacksAndFindsAnyOtherDeadEndByTheClock) {
   EXPECT_TRUE(idle.referee.faults.empty()) << idle.fault();
   idle.play(seconds(2 * 60));
   EXPECT_EQ(idle.fault(), "nobody has found the way out of rm_mainmenu_hd in 30 minutes");
-  EXPECT_EQ(idle.referee.knownDeadEnd(), std::nullopt);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "runtime/sdl/font_library.h"
 #include "runtime/sdl/glyph_cache.h"
 #include "runtime/sdl/images.h"

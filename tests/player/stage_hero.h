@@ -12,15 +12,15 @@ namespace drel {
 enum class Gamepad { none, plugged };
 
 // A stage after its opening, with the hero standing on the floor and no wave to disturb him:
-// the foes that a test wants, it makes itself.
+// the foes that a test wants, it makes itself. By default it waits out the opening's first second.
 class StageHero : public TestGame {
  public:
   explicit StageHero(std::string_view gameKeys = "", Hero hero = Hero::hero,
-                     Gamepad pad = Gamepad::none)
+                     Gamepad pad = Gamepad::none, Frames settle = 1_s)
       : TestGame(gameKeys) {
     if (pad == Gamepad::plugged) plugInPad();
     enterStage(2, hero);
-    pass(1_s);
+    pass(settle);
   }
 
   p_player& hero() { return the<p_player>(); }

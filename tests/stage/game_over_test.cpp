@@ -1,7 +1,6 @@
 #include "foes/spawner.h"
 #include "framework/curtain.h"
 #include "framework/notice.h"
-#include "stage/level_controller.h"
 #include "stage/windows/game_over_menu.h"
 #include "stage/windows/revive.h"
 #include "tests/stage/window_hands.h"
@@ -89,6 +88,12 @@ TEST(GameOver, RestartOrTownCostsAQuarterOfTheGoldOnceAndThenNothingOnTheMenuAct
       EXPECT_FALSE(reviveOpen(t));
       EXPECT_TRUE(t.game.gameover);
       EXPECT_EQ(t.timesLogged("Game Over Restart") + t.timesLogged("Game Over to Town"), 1);
+      // The way out is recorded with the gold as it was before the loss.
+      using Values = AnalyticsEvent::Values;
+      const Values told =
+          toTown ? Values{{"Mode", 2}, {"Character", 1}, {"Keys", 9}, {"Stage", 2}}
+                 : Values{{"Mode", 2}, {"Character", 1}, {"Keys", 9}, {"Gold", 1000}, {"Stage", 2}};
+      EXPECT_EQ(t.logged(toTown ? "Game Over to Town" : "Game Over Restart"), told);
 
       // The notice has its moment before the room changes.
       ASSERT_TRUE(t.waitFor<vfx_trans>(2.5_s));

@@ -1,7 +1,6 @@
 #include "stage/windows/pause_menu.h"
 
 #include "framework/curtain.h"
-#include "stage/level_controller.h"
 #include "stage/windows/key_exchange.h"
 #include "tests/stage/window_hands.h"
 
@@ -101,6 +100,11 @@ TEST(PauseMenu, RestartAndTownTakeNoGoldAndWipeTheAttemptsPoints) {
       t.click<obj_pause_restart>();
     }
     EXPECT_EQ(t.timesLogged(toTown ? "Return To Town" : "Restart"), 1);
+    using Values = AnalyticsEvent::Values;
+    const Values told =
+        toTown ? Values{{"Mode", 2}, {"Character", 1}, {"Keys", 0}, {"Stage", 2}}
+               : Values{{"Mode", 2}, {"Character", 1}, {"Keys", 0}, {"Gold", 1000}, {"Stage", 2}};
+    EXPECT_EQ(t.logged(toTown ? "Return To Town" : "Restart"), told);
     EXPECT_EQ(t.game.count<vfx_trans>(), 1);
     EXPECT_EQ(t.game.points, 0);
     EXPECT_EQ(t.saved("HeroPoints"), 0);

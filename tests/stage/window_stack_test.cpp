@@ -1,7 +1,6 @@
 // Windows opened over one another: only the top one answers, and each closing gives the one below
 // back as it was, with the stage held as that one needs.
 #include "foes/foe.h"
-#include "stage/director.h"
 #include "stage/input/pad_buttons.h"
 #include "stage/level_controller.h"
 #include "stage/scenes/banners.h"
