@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include "runtime/frames.h"
 #include "runtime/sdl/images.h"
 #include "runtime/warning.h"
 
 namespace drel {
 namespace {
+
+constexpr long keptUnused = 2L * 60 * framesPerSecond;
 
 // Empty if the file cannot be decoded. Touches no renderer, so any thread may run it.
 std::vector<FrameImage::Pixels> readFrames(const std::filesystem::path& file, int count) {
@@ -62,8 +65,20 @@ void SpriteStore::release(const Sprite& sprite) {
   if (--loaded_.at(&sprite).holders == 0) loaded_.erase(&sprite);
 }
 
+void SpriteStore::nextFrame() {
+  // Looked over once a second, which is often enough for a limit of minutes.
+  if (++frame_ % framesPerSecond != 0) return;
+  std::erase_if(loaded_, [this](const auto& loaded) {
+    const Entry& entry = loaded.second;
+    return entry.holders == 0 && frame_ - entry.lastUsed > keptUnused;
+  });
+}
+
 SpriteStore::Entry* SpriteStore::start(const Sprite& sprite) {
-  if (const auto known = loaded_.find(&sprite); known != loaded_.end()) return &known->second;
+  if (const auto known = loaded_.find(&sprite); known != loaded_.end()) {
+    known->second.lastUsed = frame_;
+    return &known->second;
+  }
   if (missing_.contains(&sprite)) return nullptr;
 
   std::filesystem::path file = dataFolder_ / sprite.file;
@@ -74,6 +89,7 @@ SpriteStore::Entry* SpriteStore::start(const Sprite& sprite) {
     return nullptr;
   }
   Entry& entry = loaded_[&sprite];
+  entry.lastUsed = frame_;
   entry.coming = std::async(std::launch::async, readFrames, std::move(file), sprite.frames);
   return &entry;
 }

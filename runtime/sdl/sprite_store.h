@@ -29,6 +29,10 @@ class SpriteStore {
   // Starts reading the sprite's file if nobody has, for a draw soon after.
   void prefetch(const Sprite& sprite) { start(sprite); }
 
+  // Once a frame. A sprite that nobody holds goes once it has not been drawn for two minutes, so
+  // that what one stage showed does not stay for the rest of the game.
+  void nextFrame();
+
  private:
   using Frames = std::vector<FrameImage::Pixels>;
   struct Entry {
@@ -36,6 +40,7 @@ class SpriteStore {
     std::future<Frames> coming;
     std::vector<FrameImage> frames;
     int holders = 0;
+    long lastUsed = 0;  // the frame
   };
 
   Entry* start(const Sprite& sprite);
@@ -46,6 +51,7 @@ class SpriteStore {
   std::filesystem::path dataFolder_;
   std::unordered_map<const Sprite*, Entry> loaded_;
   std::unordered_set<const Sprite*> missing_;
+  long frame_ = 0;
 };
 
 }  // namespace drel

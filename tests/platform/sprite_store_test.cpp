@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/frames.h"
 #include "runtime/sdl/images.h"
 #include "temp_folder.h"
 
@@ -45,8 +46,9 @@ class Sprites : public testing::Test {
   const Sprite broken{.name = "broken", .file = "broken.png", .size = {8, 8}};
   const Sprite missing{.name = "missing", .file = "missing.png", .size = {8, 8}};
 
- private:
   TempFolder folder_;
+
+ private:
   SDL_Surface* target_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, bitmapFormat);
   SDL_Renderer* renderer_ = SDL_CreateSoftwareRenderer(target_);
   std::unique_ptr<SpriteStore> store_ = std::make_unique<SpriteStore>(*renderer_, folder_.path());
@@ -88,6 +90,26 @@ TEST_F(Sprites, HoldAPictureThatCannotBeDecodedButDrawNothingOfIt) {
     if (held) store().release(*sprite);
     EXPECT_FALSE(store().hold(*sprite)) << "known to fail from now on";
   }
+}
+
+TEST_F(Sprites, LetGoOfASpriteNobodyHoldsOnceItIsNotDrawnForTwoMinutes) {
+  const Sprite drawn{.name = "drawn", .file = "strip.png", .frames = 2, .size = {8, 8}};
+  ASSERT_NE(store().frame(drawn, 0), nullptr);
+  ASSERT_TRUE(store().hold(strip));
+  ASSERT_NE(store().frame(strip, 1), nullptr);
+  // From now on the file would no longer decode: a sprite that is read anew draws nothing.
+  std::filesystem::copy_file(folder_ / "broken.png", folder_ / "strip.png",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  const auto passMinutes = [this](double minutes) {
+    for (int frame = 0; frame < minutes * 60 * framesPerSecond; ++frame) store().nextFrame();
+  };
+  passMinutes(1.9);
+  EXPECT_NE(store().frame(drawn, 0), nullptr) << "drawn again in time";
+  passMinutes(2.1);
+  EXPECT_EQ(store().frame(drawn, 0), nullptr) << "read anew";
+  EXPECT_NE(store().frame(strip, 1), nullptr) << "held all along";
+  store().release(strip);
 }
 
 TEST_F(Sprites, LetGoOfPicturesStillBeingRead) {
