@@ -90,7 +90,12 @@ SpriteStore::Entry* SpriteStore::start(const Sprite& sprite) {
   }
   Entry& entry = loaded_[&sprite];
   entry.lastUsed = frame_;
-  entry.coming = std::async(std::launch::async, readFrames, std::move(file), sprite.frames);
+  entry.coming = std::async(std::launch::async, [file = std::move(file), count = sprite.frames] {
+    Frames frames = readFrames(file, count);
+    // SDL keeps the last error of each thread, and frees it by itself only for its own threads.
+    SDL_TLSCleanup();
+    return frames;
+  });
   return &entry;
 }
 
