@@ -1,6 +1,7 @@
 #include "runtime/bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace drel {
 namespace {
@@ -47,7 +48,14 @@ Bitmap::Area Bitmap::visiblePart(const Area& within, int margin) const {
           std::min(bottomEdge, bottom + margin) - top};
 }
 
-Bitmap Bitmap::cut(const Area& area) const {
+Bitmap Bitmap::cut(const Area& area) && {
+  if (area.left == 0 && area.top == 0 && area.width == width_ && area.height == height_) {
+    return std::move(*this);
+  }
+  return std::as_const(*this).cut(area);
+}
+
+Bitmap Bitmap::cut(const Area& area) const& {
   Bitmap part(area.width, area.height);
   for (int y = 0; y < area.height; ++y) {
     std::copy_n(&at(area.left, area.top + y), area.width, &part.at(0, y));

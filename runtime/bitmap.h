@@ -33,7 +33,9 @@ class Bitmap {
   bool isOpaque() const;
   // The part of `within` that shows anything, with `margin` pixels around it where there is room.
   Area visiblePart(const Area& within, int margin) const;
-  Bitmap cut(const Area& area) const;
+  Bitmap cut(const Area& area) const&;
+  // Takes the pixels over, rather than copying them, where the area is the whole.
+  Bitmap cut(const Area& area) &&;
   Bitmap halved() const;
 
   // Gives transparent pixels the colour of a visible neighbour. Scaling mixes them into the edge,

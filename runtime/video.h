@@ -43,15 +43,18 @@ class Video {
   // Draws one line with the middle of its capitals on `at.y`.
   virtual void drawLine(Font& font, std::string_view line, Vec2 at, const TextLook& look) = 0;
 
-  // Counted: each load that succeeds is matched by one unload, and the last frees the image.
+  // Counted: each load that succeeds is matched by one unload, and the last frees the image. A
+  // file that is there but cannot be decoded loads and draws nothing.
   virtual bool loadPicture(const Sprite& picture) = 0;
   virtual void unloadPicture(const Sprite& picture) = 0;
+  // A hint that the sprite is about to be drawn, so that it may be read alongside others.
+  virtual void prefetch(const Sprite& /*sprite*/) {}
 
   // Never null: where the file is missing or lacks a glyph, the other fonts stand in.
   virtual std::unique_ptr<Font> loadFont(std::string_view file, double size) = 0;
 };
 
-// An image that stays in memory for as long as its owner holds it. Empty if it could not be loaded.
+// An image that stays in memory for as long as its owner holds it. Empty if its file is missing.
 class Picture {
  public:
   Picture() = default;

@@ -89,6 +89,10 @@ void World::enterNextRoom() {
   build();
   active_ = instances_.size();
   forEachActive([](Instance& one) { one.roomStart(); });
+  // Read side by side now, rather than one after another as the first frame reaches them.
+  forEachActive([this](Instance& one) {
+    if (one.visible && one.sprite) platform.video().prefetch(*one.sprite);
+  });
 }
 
 void World::draw() {

@@ -1,22 +1,41 @@
 #include "runtime/sdl/frame_image.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/sdl/images.h"
 
 namespace drel {
 
-FrameImage::FrameImage(SDL_Renderer& renderer, const Bitmap& strip, const Bitmap::Area& frame) {
+FrameImage::Pixels FrameImage::prepare(const Bitmap& strip, const Bitmap::Area& frame) {
+  return cut(strip, frame);
+}
+
+FrameImage::Pixels FrameImage::prepare(Bitmap&& strip, const Bitmap::Area& frame) {
+  return cut(std::move(strip), frame);
+}
+
+template <class Strip>
+FrameImage::Pixels FrameImage::cut(Strip&& strip, const Bitmap::Area& frame) {
   constexpr int margin = 2;  // for the edge to fade out in, also at half size
   const Bitmap::Area visible = strip.visiblePart(frame, margin);
-  pixels_ = {static_cast<double>(visible.width), static_cast<double>(visible.height)};
+  Pixels pixels;
+  pixels.size = {static_cast<double>(visible.width), static_cast<double>(visible.height)};
   const Vec2 corner{static_cast<double>(visible.left - frame.left),
                     static_cast<double>(visible.top - frame.top)};
-  part_ = Box::from(corner, pixels_).scaledBy({1.0 / frame.width, 1.0 / frame.height});
+  pixels.part = Box::from(corner, pixels.size).scaledBy({1.0 / frame.width, 1.0 / frame.height});
 
-  Bitmap bitmap = strip.cut(visible);
-  opaque_ = bitmap.isOpaque();
-  addCopy(renderer, std::move(bitmap));
+  pixels.full = std::forward<Strip>(strip).cut(visible);
+  pixels.opaque = pixels.full.isOpaque();
+  if (!pixels.opaque) pixels.full.bleed();
+  pixels.half = pixels.full.halved();
+  return pixels;
+}
+
+FrameImage::FrameImage(SDL_Renderer& renderer, Pixels pixels)
+    : part_(pixels.part), pixels_(pixels.size), opaque_(pixels.opaque) {
+  copies_.push_back(toTexture(renderer, pixels.full));
+  nextCopy_ = std::move(pixels.half);
 }
 
 SDL_Texture* FrameImage::textureFor(SDL_Renderer& renderer, Vec2 shown) {

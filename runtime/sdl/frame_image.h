@@ -12,7 +12,19 @@ namespace drel {
 // in the next frame, and leaves out its empty border, which costs as much to draw as the rest.
 class FrameImage {
  public:
-  FrameImage(SDL_Renderer& renderer, const Bitmap& strip, const Bitmap::Area& frame);
+  // All the work on a frame that needs no renderer, so that it can be done on any thread.
+  struct Pixels {
+    Box part;
+    Vec2 size;
+    bool opaque = false;
+    Bitmap full;  // edges bled, ready for a texture
+    Bitmap half;  // the first smaller copy
+  };
+  // A strip of one frame is taken over where its frame fills it, which saves a copy.
+  static Pixels prepare(const Bitmap& strip, const Bitmap::Area& frame);
+  static Pixels prepare(Bitmap&& strip, const Bitmap::Area& frame);
+
+  FrameImage(SDL_Renderer& renderer, Pixels pixels);
 
   // What the texture covers, in shares of the whole frame.
   const Box& part() const { return part_; }
@@ -23,6 +35,8 @@ class FrameImage {
   SDL_Texture* textureFor(SDL_Renderer& renderer, Vec2 shown);
 
  private:
+  template <class Strip>
+  static Pixels cut(Strip&& strip, const Bitmap::Area& frame);
   void addCopy(SDL_Renderer& renderer, Bitmap bitmap);
 
   Box part_;

@@ -35,6 +35,7 @@ SdlVideo::SdlVideo(SdlWindow& window, const std::filesystem::path& dataFolder)
       glyphs_(renderer_) {}
 
 void SdlVideo::beginFrame() {
+  sprites_.nextFrame();
   watched_ = isWatched();
   if (!watched_) return;
   letterbox_ = window_.letterbox();

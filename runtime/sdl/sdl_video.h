@@ -23,6 +23,7 @@ class SdlVideo : public Video {
   void drawLine(Font& font, std::string_view line, Vec2 at, const TextLook& look) override;
   bool loadPicture(const Sprite& picture) override { return sprites_.hold(picture); }
   void unloadPicture(const Sprite& picture) override { sprites_.release(picture); }
+  void prefetch(const Sprite& sprite) override { sprites_.prefetch(sprite); }
   std::unique_ptr<Font> loadFont(std::string_view file, double size) override {
     return fonts_.load(file, size);
   }

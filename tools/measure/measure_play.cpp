@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/assets.h"
@@ -29,13 +31,59 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The peak resident memory so far, in megabytes, as the system counts it.
-double peakMegabytes() {
+// Resident memory in megabytes, as the system counts it: "VmHWM:" the peak so far, "VmRSS:" now.
+double megabytes(std::string_view which) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+    if (line.starts_with(which)) return std::atof(line.c_str() + which.size()) / 1024;
   }
   return 0;
+}
+double peakMegabytes() { return megabytes("VmHWM:"); }
+
+// Each room change's loading, by what was entered: the longest and how many there were.
+class RoomChanges {
+ public:
+  void add(const std::string& what, double milliseconds) {
+    Entry& entry = entries_[what];
+    ++entry.count;
+    entry.longest = std::max(entry.longest, milliseconds);
+    longest_ = std::max(longest_, milliseconds);
+    ++count_;
+  }
+  void print() const {
+    std::printf("room changes: %d, longest %.1f ms\n", count_, longest_);
+    for (const auto& [what, entry] : entries_) {
+      std::printf("  %s: %d, longest %.1f ms\n", what.c_str(), entry.count, entry.longest);
+    }
+  }
+
+ private:
+  struct Entry {
+    int count = 0;
+    double longest = 0;
+  };
+  std::map<std::string, Entry> entries_;
+  int count_ = 0;
+  double longest_ = 0;
+};
+
+const char* nameOf(Room room) {
+  switch (room) {
+    case Room::rm_init:
+      return "start";
+    case Room::rm_mainmenu_hd:
+      return "main menu";
+    case Room::rm_town_hd:
+      return "town";
+    case Room::rm_game_hd:
+      return "stage";
+    case Room::rm_slayer_hd:
+      return "arena";
+    case Room::rm_ending_hd:
+      return "ending";
+  }
+  return "?";
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -58,15 +106,22 @@ int measure(int minutes, Clock::time_point started) {
   // Past the opening, so that entering a stage below is one room change and nothing more.
   driver.waitFor<_mgc>();
 
+  // The town and back to the main menu, each entered as the menus do, behind the curtain.
+  RoomChanges roomChanges;
+  for (const Room room : {Room::rm_town_hd, Room::rm_mainmenu_hd}) {
+    const auto entering = Clock::now();
+    driver.enter(room);
+    roomChanges.add(nameOf(room), millisecondsSince(entering));
+  }
+
   std::vector<double> frames;
-  std::vector<double> roomChanges;
   const long total = static_cast<long>(minutes) * 60 * framesPerSecond;
   frames.reserve(static_cast<std::size_t>(total));
   int stage = 1;
   while (static_cast<long>(frames.size()) < total) {
     const auto entering = Clock::now();
     driver.enterStage(stage);
-    roomChanges.push_back(millisecondsSince(entering));
+    roomChanges.add("stage " + std::to_string(stage), millisecondsSince(entering));
     Bot bot(driver);
     // Until the stage has ended, or five minutes if the bot cannot finish it.
     for (int tick = 0; tick < 5 * 60 * framesPerSecond && static_cast<long>(frames.size()) < total;
@@ -76,11 +131,13 @@ int measure(int minutes, Clock::time_point started) {
       bot.play();
       const double took = millisecondsSince(start);
       frames.push_back(took);
-      if (driver.game.room() != before) roomChanges.push_back(took);
+      if (driver.game.room() != before) {
+        roomChanges.add(std::string("in play, to ") + nameOf(driver.game.room()), took);
+      }
       if (driver.game.room() != Room::rm_game_hd) break;
       if (frames.size() % (60L * framesPerSecond) == 0) {
-        std::printf("after %zu min: peak memory %.0f MB\n", frames.size() / 60 / framesPerSecond,
-                    peakMegabytes());
+        std::printf("after %zu min: peak memory %.0f MB, now %.0f MB\n",
+                    frames.size() / 60 / framesPerSecond, peakMegabytes(), megabytes("VmRSS:"));
         std::fflush(stdout);
       }
     }
@@ -89,8 +146,7 @@ int measure(int minutes, Clock::time_point started) {
   std::printf("frames: %zu, median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
               frames.size(), percentile(frames, 0.5), percentile(frames, 0.99),
               *std::ranges::max_element(frames));
-  std::printf("room changes: %zu, longest %.1f ms\n", roomChanges.size(),
-              *std::ranges::max_element(roomChanges));
+  roomChanges.print();
   std::printf("peak memory: %.0f MB\n", peakMegabytes());
   std::filesystem::remove_all(saves);
   return EXIT_SUCCESS;
