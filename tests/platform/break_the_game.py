@@ -92,7 +92,10 @@ class Session:
         return self.said_path.read_text()
 
     def window(self):
-        return Window(self.display)
+        try:
+            return Window(self.display)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the game showed no window; it said:\n{self.said()}") from None
 
     def planks(self, window):
         geometry = window.geometry()
@@ -273,7 +276,9 @@ def bad_saves(build, scratch):
 
 
 def read_only(build, scratch):
-    session = Session(build, scratch)
+    # The stranger may not reach into the build, which can lie in a home of its owner's alone, so
+    # the game plays from a copy beside its save.
+    session = Session(build, scratch, data=scratch / "game")
     options = session.save / "Options.ini"
     try:
         plays_on(session, "no save")
