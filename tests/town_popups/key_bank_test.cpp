@@ -1,5 +1,7 @@
 #include "menus/town_popups/key_bank.h"
 
+#include <initializer_list>
+
 #include "menus/main_menu/main_buttons.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/town_popups/hire_popup.h"
@@ -13,6 +15,28 @@ p_bankbutton& pack(TestGame& t, int keys) {
     if (button.pack.nameKey == "keys" + std::to_string(keys)) return button;
   }
   throw std::runtime_error("no pack of " + std::to_string(keys));
+}
+
+// What the bank holds after each click on a pack: the gold, the keys, and the refusals so far.
+struct Purchase {
+  int pack;
+  int coins;
+  int keys;
+  int refusals;
+};
+
+// Clicks the packs one after another, and checks each purchase in hand and in the save at once.
+void buyInTurn(TestGame& t, std::initializer_list<Purchase> purchases) {
+  for (const Purchase& p : purchases) {
+    SCOPED_TRACE(p.pack);
+    t.click(pack(t, p.pack));
+    EXPECT_EQ(t.game.coins, p.coins);
+    EXPECT_EQ(t.game.keys, p.keys);
+    EXPECT_EQ(t.timesPlayed(snd_cancel), p.refusals);
+    EXPECT_EQ(t.saved("HeroCoins"), p.coins);
+    EXPECT_EQ(t.saved("Keys"), p.keys);
+    t.wait(0.5_s);
+  }
 }
 
 // The main menu of a system that sells keys, where the fourth plank opens the bank.
@@ -62,23 +86,9 @@ TEST(KeyBank, OpeningItBuysNothing) {
 TEST(KeyBank, GoldBuysPacksAndEachPurchaseIsSaved) {
   TestGame t("HeroCoins=2400\nKeys=7\nNinjaCoins=50000");
   openInTown<bank_popup>(t, openKeyBank);
-  struct Step {
-    int pack;
-    int coins;
-    int keys;
-    int refusals;
-  };
-  for (const Step& s : {Step{25, 2400, 7, 1}, Step{10, 1400, 17, 1}, Step{50, 1400, 17, 2},
-                        Step{10, 400, 27, 2}, Step{10, 400, 27, 3}}) {
-    SCOPED_TRACE(s.pack);
-    t.click(pack(t, s.pack));
-    EXPECT_EQ(t.game.coins, s.coins);
-    EXPECT_EQ(t.game.keys, s.keys);
-    EXPECT_EQ(t.timesPlayed(snd_cancel), s.refusals);
-    EXPECT_EQ(t.saved("HeroCoins"), s.coins);
-    EXPECT_EQ(t.saved("Keys"), s.keys);
-    t.wait(0.5_s);
-  }
+  buyInTurn(
+      t,
+      {{25, 2400, 7, 1}, {10, 1400, 17, 1}, {50, 1400, 17, 2}, {10, 400, 27, 2}, {10, 400, 27, 3}});
   // Only the current hero pays.
   EXPECT_EQ(t.saved("NinjaCoins"), 50000);
   EXPECT_TRUE(t.shows("400"));
@@ -91,21 +101,10 @@ TEST(KeyBank, APackThatWouldPassTheMostKeysIsRefused) {
   const int nearlyFull = Counter::most - 20;
   TestGame t("HeroCoins=9000\nKeys=" + std::to_string(nearlyFull));
   openInTown<bank_popup>(t, openKeyBank);
-  struct Step {
-    int pack;
-    int coins;
-    int keys;
-    int refusals;
-  };
-  for (const Step& s : {Step{25, 9000, nearlyFull, 1}, Step{10, 8000, nearlyFull + 10, 1},
-                        Step{10, 7000, Counter::most, 1}, Step{10, 7000, Counter::most, 2}}) {
-    SCOPED_TRACE(s.pack);
-    t.click(pack(t, s.pack));
-    EXPECT_EQ(t.game.coins, s.coins);
-    EXPECT_EQ(t.game.keys, s.keys);
-    EXPECT_EQ(t.timesPlayed(snd_cancel), s.refusals);
-    t.wait(0.5_s);
-  }
+  buyInTurn(t, {{25, 9000, nearlyFull, 1},
+                {10, 8000, nearlyFull + 10, 1},
+                {10, 7000, Counter::most, 1},
+                {10, 7000, Counter::most, 2}});
 }
 
 // Up steps to the next pack and down to the one before, round both ends; only A on the selected
