@@ -16,7 +16,8 @@ namespace drel {
 // hero's health is refilled whenever it runs low.
 class BossFight : public TestGame {
  public:
-  explicit BossFight(int stage, Hero hero = Hero::hero) {
+  explicit BossFight(int stage, Hero hero = Hero::hero, std::uint64_t seed = 1) {
+    platform.seed = seed;
     enterStage(stage, hero);
     closeHowToPlay(*this);
   }

@@ -7,6 +7,7 @@ namespace {
 struct Pairing {
   int stage;
   Hero hero;
+  std::uint64_t seed;
 };
 
 class EveryBossWithEveryHero : public testing::TestWithParam<Pairing> {};
@@ -15,8 +16,8 @@ class EveryBossWithEveryHero : public testing::TestWithParam<Pairing> {};
 // starts with, beats each boss before its time runs out. The test tops up the hero's health and
 // does nothing else for him.
 TEST_P(EveryBossWithEveryHero, FallsToTheBotWithinItsTimeLimit) {
-  const auto [stage, hero] = GetParam();
-  BossFight t(stage, hero);
+  const auto [stage, hero, seed] = GetParam();
+  BossFight t(stage, hero, seed);
   ASSERT_TRUE(t.reachBoss());
   Ref<p_bads> boss = *t.boss();
 
@@ -30,23 +31,31 @@ TEST_P(EveryBossWithEveryHero, FallsToTheBotWithinItsTimeLimit) {
   EXPECT_TRUE(t.playUntil([&] { return t.game.level == nextStage; }, 5_s));
 }
 
+// Each fight on several seeds, so that a pair that wins only by luck shows.
+constexpr std::uint64_t seeds = 8;
+
 std::vector<Pairing> everyPairing() {
   std::vector<Pairing> all;
   for (int stage = 1; stage <= stageCount; ++stage) {
     for (const Hero hero : {Hero::hero, Hero::ninja, Hero::mage, Hero::dragon}) {
-      all.push_back({stage, hero});
+      for (std::uint64_t seed = 1; seed <= seeds; ++seed) all.push_back({stage, hero, seed});
     }
   }
   return all;
 }
 
-std::string nameOf(const testing::TestParamInfo<Pairing>& pairing) {
+// As in "GhostBossByTheDragonOnSeed2", the name of the case and what a failure prints.
+std::string fightName(const Pairing& pairing) {
   constexpr const char* bosses[]{"SlimeKing", "GhostBoss", "SpiderBoss", "Imp",
                                  "Captain",   "CatLady",   "WhiteNinja", "DragonBoss"};
   constexpr const char* heroes[]{"Hero", "Ninja", "Mage", "Dragon"};
-  return std::string(bosses[pairing.param.stage - 1]) + "ByThe" +
-         heroes[static_cast<int>(pairing.param.hero) - 1];
+  return std::string(bosses[pairing.stage - 1]) + "ByThe" +
+         heroes[static_cast<int>(pairing.hero) - 1] + "OnSeed" + std::to_string(pairing.seed);
 }
+std::string nameOf(const testing::TestParamInfo<Pairing>& pairing) {
+  return fightName(pairing.param);
+}
+void PrintTo(const Pairing& pairing, std::ostream* out) { *out << fightName(pairing); }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryBossWithEveryHero, testing::ValuesIn(everyPairing()), nameOf);
 

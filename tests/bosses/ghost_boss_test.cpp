@@ -1,6 +1,8 @@
 #include "foes/bosses/ghost_boss.h"
 
+#include "stage/heroes/spells.h"
 #include "tests/bosses/boss_fight.h"
+#include "tests/heroes/hero_stage.h"
 
 namespace drel {
 namespace {
@@ -74,6 +76,21 @@ TEST(GhostBoss, StopsWhereItIsWhenItDies) {
   const Vec2 where = t.ghost.position;
   t.tick(10);
   EXPECT_EQ(t.ghost.position, where);
+}
+
+// The dragon's fireballs that miss leave flames on the floor. They burn what walks there, but the
+// ghost floats clear of them: were each flame to count as a blow, it would hide again and again.
+TEST(GhostBoss, FloatsClearOfTheFlamesOnTheFloorBelowIt) {
+  GhostYard t;
+  Target& walker = t.game.spawn<Target>({t.ghost.position.x, floorY - 48});
+  for (int frame = 0; frame < (3_s).whole(); ++frame) {
+    t.game.spawn<vfx_burning>({t.ghost.position.x, floorY});
+    walker.position.x = t.ghost.position.x;
+    t.tick();
+  }
+  EXPECT_EQ(t.ghost.h, 24);
+  EXPECT_TRUE(t.floating());
+  EXPECT_GE(walker.hits, 2) << "the flames still burn a foe on the floor";
 }
 
 // Every ghost hears the end of every wave. One that has not yet called its own goes on up and
