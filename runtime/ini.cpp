@@ -8,6 +8,30 @@
 #include <cmath>
 
 namespace drel {
+namespace {
+
+// Whether the text is section headers and comments alone, with at least one header: an INI file
+// that holds no keys yet. A line of anything else in a file with no keys says it is some other
+// text.
+bool onlySectionsAndComments(std::string_view text) {
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+  bool anySection = false;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) continue;
+    line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+    if (line.front() == ';' || line.front() == '#') continue;
+    if (line.front() != '[' || line.back() != ']') return false;
+    anySection = true;
+  }
+  return anySection;
+}
+
+}  // namespace
 
 struct Ini::Document : CSimpleIniA {
   Document() : CSimpleIniA(/*a_bIsUtf8=*/true) { SetSpaces(false); }
@@ -32,7 +56,9 @@ std::optional<Ini> Ini::parse(std::string_view text) {
   const auto hasKeys = [&](const auto& section) {
     return ini.document_->GetSectionSize(section.pItem) > 0;
   };
-  if (std::ranges::none_of(sections, hasKeys)) return std::nullopt;
+  if (std::ranges::none_of(sections, hasKeys) && !onlySectionsAndComments(text)) {
+    return std::nullopt;
+  }
   return ini;
 }
 

@@ -15,7 +15,8 @@ class Ini {
   Ini& operator=(Ini&&) noexcept;
   ~Ini();
 
-  // Nothing if the text is no INI file: it holds binary data, or no key at all.
+  // Nothing if the text is no INI file: it holds binary data, or neither a key nor a section
+  // header, or lines that are neither beside no key at all.
   static std::optional<Ini> parse(std::string_view text);
 
   // Without the quotes, if the value stands in a pair.

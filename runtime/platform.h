@@ -35,6 +35,8 @@ class SaveArea {
   virtual bool exists(std::string_view name) = 0;
   // Nothing if the file is missing or cannot be read.
   virtual std::optional<std::string> read(std::string_view name) = 0;
+  // Whether the file is there but larger than `read` takes.
+  virtual bool tooLarge(std::string_view name) = 0;
   // Replaces the file, whole or not at all, without keeping the caller waiting.
   virtual void write(std::string_view name, std::string content) = 0;
   // Moves the file to a name that is not taken, and returns that name; nothing if it cannot.

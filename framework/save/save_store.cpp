@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "runtime/files.h"
 #include "runtime/platform.h"
 
 namespace drel {
@@ -28,9 +29,14 @@ void SaveStore::scp_ini_begin() {
 }
 
 void SaveStore::keepDamagedFile() {
-  const auto keptAs = platform_.saveArea().setAside(fileName);
+  SaveArea& area = platform_.saveArea();
+  // Told, so that a player who finds the file that was kept knows what was wrong with it.
+  const std::string fault = area.tooLarge(fileName) ? " is too large to be a save (over " +
+                                                          std::to_string(largestFile >> 20) + " MB)"
+                                                    : " cannot be read";
+  const auto keptAs = area.setAside(fileName);
   writable_ = keptAs.has_value();
-  platform_.warn(std::string(fileName) + " cannot be read; " +
+  platform_.warn(std::string(fileName) + fault + "; " +
                  (keptAs ? "it is kept as " + *keptAs + " and a new game begins"
                          : "it cannot be moved aside either, so this game will not be saved"));
 }

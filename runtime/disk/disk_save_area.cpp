@@ -33,6 +33,11 @@ std::optional<std::string> DiskSaveArea::read(std::string_view name) {
   return readFile(folder_ / name);
 }
 
+bool DiskSaveArea::tooLarge(std::string_view name) {
+  worker_.waitUntilIdle();
+  return tooLargeToRead(folder_ / name);
+}
+
 void DiskSaveArea::write(std::string_view name, std::string content) {
   {
     const std::lock_guard lock(mutex_);

@@ -23,6 +23,7 @@ class DiskSaveArea final : public SaveArea {
 
   bool exists(std::string_view name) override;
   std::optional<std::string> read(std::string_view name) override;
+  bool tooLarge(std::string_view name) override;
   void write(std::string_view name, std::string content) override;
   std::optional<std::string> setAside(std::string_view name) override;
 

@@ -68,8 +68,13 @@ void RecordingAudio::playMusic(const Music& track, double gain) {
 
 std::optional<std::string> MemorySaveArea::read(std::string_view name) {
   const auto file = files.find(name);
-  if (file == files.end()) return std::nullopt;
+  if (file == files.end() || tooLarge(name)) return std::nullopt;
   return file->second;
+}
+
+bool MemorySaveArea::tooLarge(std::string_view name) {
+  const auto file = files.find(name);
+  return file != files.end() && file->second.size() > largestFile;
 }
 
 void MemorySaveArea::write(std::string_view name, std::string content) {

@@ -68,7 +68,9 @@ class RecordingAudio final : public Audio {
 class MemorySaveArea final : public SaveArea {
  public:
   bool exists(std::string_view name) override { return files.contains(name); }
+  // Like a disk, it reads no file larger than `largestFile`.
   std::optional<std::string> read(std::string_view name) override;
+  bool tooLarge(std::string_view name) override;
   void write(std::string_view name, std::string content) override;
   std::optional<std::string> setAside(std::string_view name) override;
 

@@ -13,6 +13,7 @@ namespace {
 class NoSaveArea final : public SaveArea {
   bool exists(std::string_view /*name*/) override { return false; }
   std::optional<std::string> read(std::string_view /*name*/) override { return std::nullopt; }
+  bool tooLarge(std::string_view /*name*/) override { return false; }
   void write(std::string_view /*name*/, std::string /*content*/) override {}
   std::optional<std::string> setAside(std::string_view /*name*/) override { return std::nullopt; }
 };

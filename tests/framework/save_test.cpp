@@ -169,13 +169,22 @@ TEST(SaveStore, AStageStartsWhateverTheFileClaims) {
             (AnalyticsEvent::Values{{"Level", 1}, {"Character", static_cast<int>(Hero::hero)}}));
 }
 
-TEST(SaveStore, AnEmptyFileLacksEveryKeyAndIsNoDamage) {
-  for (const std::string_view empty : {"", " \n\r\n\t\n"}) {
-    SCOPED_TRACE(testing::PrintToString(empty));
-    SavedGame t{std::string(empty)};
+TEST(SaveStore, AFileWithNoKeysLacksEveryKeyAndIsNoDamage) {
+  const struct {
+    std::string_view text;
+    // After the first save: the sections that the file had keep their places, the others follow.
+    std::vector<std::string> sections;
+  } files[] = {
+      {"", {"[GFX]", "[AUDIO]", "[SCORE]", "[GAME]"}},
+      {" \n\r\n\t\n", {"[GFX]", "[AUDIO]", "[SCORE]", "[GAME]"}},
+      {"[GFX]\n[GAME]\n", {"[GFX]", "[GAME]", "[AUDIO]", "[SCORE]"}},
+  };
+  for (const auto& [text, sectionsSaved] : files) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    SavedGame t{std::string(text)};
     EXPECT_TRUE(t.platform.warnings.empty());
     EXPECT_FALSE(t.platform.disk.files.contains("Options.ini.damaged"));
-    EXPECT_EQ(t.file(), empty);
+    EXPECT_EQ(t.file(), text);
     for (const SaveKey& key : saveKeys()) {
       // The start-up chooses English in memory.
       EXPECT_EQ(t.loaded(key.name), key.name == "Lang" ? 1 : key.absent) << key.name;
@@ -188,7 +197,7 @@ TEST(SaveStore, AnEmptyFileLacksEveryKeyAndIsNoDamage) {
     std::vector<std::string> sections;
     std::ranges::copy_if(written, std::back_inserter(sections),
                          [](const std::string& word) { return word.front() == '['; });
-    EXPECT_EQ(sections, (std::vector<std::string>{"[GFX]", "[AUDIO]", "[SCORE]", "[GAME]"}));
+    EXPECT_EQ(sections, sectionsSaved);
     EXPECT_EQ(std::ssize(written), 4 + 98);
     EXPECT_EQ(t.saved("HeroSpeed"), 6);
     EXPECT_EQ(t.saved("Fullscreen", "GFX"), 1);
@@ -198,16 +207,24 @@ TEST(SaveStore, AnEmptyFileLacksEveryKeyAndIsNoDamage) {
 
 TEST(SaveStore, ADamagedFileIsKeptUnderAnotherNameAndANewGameBegins) {
   using namespace std::string_literals;
-  const std::string damaged[] = {"\177ELF\0\1[GAME]\nKeys=5\n"s,
-                                 "these are not the keys you are looking for\n"};
-  for (const std::string& content : damaged) {
-    SCOPED_TRACE(content);
+  const struct {
+    std::string content;
+    std::string_view told;  // why it was set aside
+  } damaged[] = {
+      {"\177ELF\0\1[GAME]\nKeys=5\n"s, "Options.ini cannot be read;"},
+      {"these are not the keys you are looking for\n", "Options.ini cannot be read;"},
+      {"[GAME]\nKeys=" + std::string(2 << 20, '9') + "\n",
+       "Options.ini is too large to be a save (over 1 MB);"},
+  };
+  for (const auto& [content, told] : damaged) {
+    SCOPED_TRACE(content.substr(0, 40));
     SavedGame t(content);
     EXPECT_EQ(t.platform.disk.files.at("Options.ini.damaged"), content);
     EXPECT_EQ(words(t.file()), words(saveFile()));
     ASSERT_EQ(t.platform.warnings.size(), 1);
-    EXPECT_TRUE(t.platform.warnings[0].find("Options.ini.damaged") != std::string::npos)
-        << t.platform.warnings[0];
+    const std::string& warning = t.platform.warnings[0];
+    EXPECT_TRUE(warning.starts_with(told)) << warning;
+    EXPECT_TRUE(warning.find("it is kept as Options.ini.damaged") != std::string::npos) << warning;
   }
 }
 

@@ -6,9 +6,10 @@
 killed:       opens the settings and steps the sound volume, which saves at every step, and kills
               the game at a random moment, KILLS times (2 unless told); after each kill
               "Options.ini" holds one of the volumes stepped through and all else that it held.
-bad-saves:    a truncated, a binary, a huge, an absurd and an empty "Options.ini" each give a game
-              that plays; one that cannot be read is kept aside as it was, never overwritten, and
-              an empty one is read as a save without keys.
+bad-saves:    a truncated, a binary, a huge, an absurd, an empty and a keyless "Options.ini" each
+              give a game that plays; one that cannot be read is kept aside as it was, never
+              overwritten, with the reason told, and an empty one or one of bare section headers
+              is read as a save without keys.
 read-only:    a save area that cannot be written gives a game that plays and says so, and the save
               in it stays as it was.
 missing-data: without one of its pictures, sounds, fonts or language files the game plays, or says
@@ -235,17 +236,20 @@ def bad_saves(build, scratch):
         options.unlink()
         options.symlink_to("/dev/zero")
 
+    # Each with what the game says as it sets the save aside, or None where it plays on with it.
+    unreadable = "Options.ini cannot be read"
     cases = [
-        ("a truncated save", contents(lambda text: text[:len(text) // 2]), False),
-        ("a save of binary data", contents(lambda _: random.Random(7).randbytes(4096)), True),
-        ("a save of 50 MB", contents(lambda _: huge), True),
+        ("a truncated save", contents(lambda text: text[:len(text) // 2]), None),
+        ("a save of binary data", contents(lambda _: random.Random(7).randbytes(4096)), unreadable),
+        ("a save of 50 MB", contents(lambda _: huge), "Options.ini is too large to be a save"),
         ("a save of absurd numbers",
          contents(lambda text: text.replace(b"Keys=0", b"Keys=1e308")
                   .replace(b"SFX=10", b"SFX=-99999999999").replace(b"Level=1", b"Level=nan")
-                  .replace(b"Music=10", b"Music=\"10\"x")), False),
-        ("an empty save", contents(lambda _: b""), False),
-        ("a folder where the save goes", folder, True),
-        ("a save that never ends", endless, True),
+                  .replace(b"Music=10", b"Music=\"10\"x")), None),
+        ("an empty save", contents(lambda _: b""), None),
+        ("a save of sections with no keys", contents(lambda _: b"[GFX]\n[GAME]\n"), None),
+        ("a folder where the save goes", folder, unreadable),
+        ("a save that never ends", endless, unreadable),
     ]
     for number, (what, spoil, kept_aside) in enumerate(cases):
         session = Session(build, scratch / f"case-{number}")
@@ -260,7 +264,7 @@ def bad_saves(build, scratch):
             before = options.read_bytes() if options.is_file() else None
             said = plays_on(session, what)
             if kept_aside:
-                check("Options.ini cannot be read" in said, f"with {what} the game said:\n{said}")
+                check(kept_aside in said, f"with {what} the game said:\n{said}")
                 aside = session.save / "Options.ini.damaged-1"
                 check(aside.exists() or aside.is_symlink(), f"with {what} nothing is kept aside")
                 if before is not None:

@@ -7,7 +7,7 @@
 namespace drel {
 namespace {
 
-TEST(Ini, TakesOnlyTextWithKeysForAnIniFile) {
+TEST(Ini, TakesOnlyTextOfKeysAndSectionsForAnIniFile) {
   const struct {
     const char* what;
     std::string text;
@@ -15,7 +15,11 @@ TEST(Ini, TakesOnlyTextWithKeysForAnIniFile) {
   } cases[] = {
       {"empty", "", false},
       {"only comments", "; a note\n# another\n", false},
-      {"a section with no keys", "[GAME]\n", false},
+      {"sections with no keys", "[GFX]\n[GAME]\n", true},
+      {"sections with no keys, a note and Windows lines", "; mine\r\n [GFX] \r\n\r\n[GAME]", true},
+      {"no keys, and a line of something else", "[GAME]\nKeys\n", false},
+      {"no keys, and a broken section header", "[GFX]\n[GAME\n", false},
+      {"prose with no keys", "[Chapter one]\nIt was a dark and stormy night.\n", false},
       {"binary", std::string("[GAME]\nKeys=5\n\0\1\2", 17), false},
       {"wide characters",
        std::string("[\0G\0]\0\n\0K\0=\0"
