@@ -30,9 +30,13 @@ void p_level_controller::completeStage() {
 }
 
 void p_level_controller::walkOff() {
-  isHitting = true;
-  marchRight();
   player->position.x += 6 * scale;
+  isHitting = true;
+  if (!player->isPlayingDeath) {
+    // The walk is put on once, so that a blow on the way shows its hurt picture for its whole time.
+    if (!std::exchange(isWalking, true)) player->setAnimation(Animation::walk);
+    if (player->face != 1) player->turnAround();
+  }
   if (player->position.x <= sectionCount * sectionWidth + 128 * scale) {
     return walkOffTimer.set(1_frames);
   }

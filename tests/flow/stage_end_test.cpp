@@ -130,6 +130,26 @@ TEST(WalkOff, StartsFourSecondsAfterTheLastDropAndGoesThroughTheWallsToTheTally)
   EXPECT_EQ(t.game.count<obj_stagecomplete>(), 1);
 }
 
+TEST(WalkOff, ABlowOnTheWayShowsTheHurtPictureUntilTheHeroRecovers) {
+  StageInPlay t(2);
+  auto& hero = t.hero();
+  t.controller().completeStage();
+  hero.position.x = 2 * sectionWidth + 512 * scale;
+  t.game.moveViewTo(2 * sectionWidth);
+  t.controller().scheduleWalkOff();
+  t.tick((4_s).whole() + 5);
+  ASSERT_EQ(hero.animation, Animation::walk);
+
+  hero.hurt(1, nullptr);
+  for (int frame = 1; frame < (0.5_s).whole(); ++frame) {
+    t.tick();
+    ASSERT_EQ(hero.animation, Animation::hit) << "frame " << frame;
+  }
+  t.tick(2);
+  EXPECT_EQ(hero.animation, Animation::walk);
+  EXPECT_FALSE(t.game.find<wnd_endstage>()) << "still on the way";
+}
+
 TEST(GameOver, OneDeathDimsTheStageSilencesItAndStopsTheWaves) {
   StageInPlay t(2);
   ASSERT_TRUE(t.waitUntil([&] { return t.game.count<p_spawner>() > 0; }, 5_s));
