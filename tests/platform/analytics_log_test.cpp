@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "runtime/files.h"
-#include "tests/platform/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace drel {
 namespace {

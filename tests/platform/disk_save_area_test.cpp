@@ -8,8 +8,8 @@
 #include "runtime/files.h"
 #include "runtime/headless/headless_platform.h"
 #include "runtime/ini.h"
-#include "tests/platform/temp_folder.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/temp_folder.h"
 
 namespace drel {
 namespace {

@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "runtime/sdl/folders.h"
-#include "tests/platform/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace drel {
 namespace {

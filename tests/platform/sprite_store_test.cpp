@@ -4,7 +4,7 @@
 
 #include "runtime/frames.h"
 #include "runtime/sdl/images.h"
-#include "temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace drel {
 namespace {

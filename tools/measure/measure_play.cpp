@@ -21,6 +21,7 @@
 #include "stage/player.h"
 #include "tools/driver/bot.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/temp_folder.h"
 
 namespace drel {
 namespace {
@@ -94,11 +95,10 @@ double percentile(std::vector<double> values, double share) {
 }
 
 int measure(int minutes, Clock::time_point started) {
-  const auto saves = std::filesystem::temp_directory_path() / "drel_measure_play";
-  std::filesystem::remove_all(saves);
-  std::filesystem::create_directories(saves);
+  // Made before the platform and removed after it, which writes its last save as it closes.
+  const TempFolder saves("drel-measure-play");
   SdlPlatform platform(
-      {.title = "Drel", .icon = spr_app_icon, .dataFolder = DREL_DATA, .saveFolder = saves});
+      {.title = "Drel", .icon = spr_app_icon, .dataFolder = DREL_DATA, .saveFolder = saves.path()});
   platform.setFullscreen(true);
   Driver driver{platform};
   driver.tick();
@@ -148,7 +148,6 @@ int measure(int minutes, Clock::time_point started) {
               *std::ranges::max_element(frames));
   roomChanges.print();
   std::printf("peak memory: %.0f MB\n", peakMegabytes());
-  std::filesystem::remove_all(saves);
   return EXIT_SUCCESS;
 }
 

@@ -12,11 +12,13 @@
 
 namespace drel {
 
-// A folder of the test's own under the system's temporary one, gone with all it holds at the end.
+// A folder of its own under the system's temporary one, named from `prefix`, gone with all it
+// holds at the end. Two runs at once never share one.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drel-test-XXXXXX").string();
+  explicit TempFolder(std::string_view prefix = "drel-test") {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }
