@@ -15,8 +15,8 @@ class Ini {
   Ini& operator=(Ini&&) noexcept;
   ~Ini();
 
-  // Nothing if the text is no INI file: it holds binary data, or neither a key nor a section
-  // header, or lines that are neither beside no key at all.
+  // Nothing if the text is no INI file: it holds binary data; or it holds no key, and either no
+  // section header or a line that is neither a header nor a comment.
   static std::optional<Ini> parse(std::string_view text);
 
   // Without the quotes, if the value stands in a pair.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -160,5 +161,10 @@ int main(int count, char** arguments) {
     std::fputs("usage: drel_measure_play MINUTES\n", stderr);
     return EXIT_FAILURE;
   }
-  return drel::measure(std::atoi(arguments[1]), started);
+  try {
+    return drel::measure(std::atoi(arguments[1]), started);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "drel_measure_play: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
 }
