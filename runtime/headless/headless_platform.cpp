@@ -68,7 +68,7 @@ void RecordingAudio::playMusic(const Music& track, double gain) {
 
 std::optional<std::string> MemorySaveArea::read(std::string_view name) {
   const auto file = files.find(name);
-  if (file == files.end() || tooLarge(name)) return std::nullopt;
+  if (file == files.end() || file->second.size() > largestFile) return std::nullopt;
   return file->second;
 }
 
